@@ -1,0 +1,32 @@
+#ifndef NUMWORDS_ENGLISH_DICTIONARY_ENG_H
+#define NUMWORDS_ENGLISH_DICTIONARY_ENG_H
+
+#include <boost/shared_ptr.hpp>
+#include <string>
+#include <vector>
+
+namespace numwords {
+
+// The English number words, each ending in one space. A lookup outside its table throws
+// std::out_of_range.
+class Dictionary_eng {
+ public:
+  Dictionary_eng();
+  virtual ~Dictionary_eng() {}
+
+  const std::string& Get_Units(int index) const;   // index i: the digit i + 1
+  const std::string& Get_Teens(int index) const;   // index i: 11 + i
+  const std::string& Get_Tens(int index) const;    // index i: (i + 1) * 10
+  const std::string& Get_Scales(int index) const;  // 0: hundred; i = 1 to 4: 1000 to the power i
+
+ private:
+  typedef boost::shared_ptr<std::vector<std::string>> Table;
+  Table units;
+  Table teens;
+  Table tens;
+  Table scales;
+};
+
+}  // namespace numwords
+
+#endif
