@@ -1,0 +1,32 @@
+#ifndef NUMWORDS_TESTS_TEST_TEXT_H
+#define NUMWORDS_TESTS_TEST_TEXT_H
+
+// Tests write Russian in UTF-8 and compare it with the program's Windows-1251 words.
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/Console_Text.h"
+
+namespace numwords {
+namespace test {
+
+inline std::string Cp1251(const std::string& utf8) { return Windows_1251_From_Utf8(utf8); }
+
+inline std::vector<std::string> Cp1251(const std::vector<std::string>& utf8_words) {
+  std::vector<std::string> result;
+  for (const std::string& word : utf8_words) result.push_back(Cp1251(word));
+  return result;
+}
+
+inline std::string Utf8(const std::string& windows_1251) {
+  std::ostringstream out;
+  Console_Write(out, windows_1251);
+  return out.str();
+}
+
+}  // namespace test
+}  // namespace numwords
+
+#endif

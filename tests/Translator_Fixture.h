@@ -1,0 +1,47 @@
+#ifndef NUMWORDS_TESTS_TRANSLATOR_FIXTURE_H
+#define NUMWORDS_TESTS_TRANSLATOR_FIXTURE_H
+
+#include <boost/make_shared.hpp>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "storage/Storage_Values.h"
+#include "translator/Lists.h"
+
+namespace numwords {
+namespace test {
+
+inline Digit_List Digits(const std::string& text) {
+  Digit_List digits = boost::make_shared<std::vector<int>>();
+  for (const char c : text) digits->push_back(c - '0');
+  return digits;
+}
+
+inline Word_List Words(std::vector<std::string> words = {}) {
+  return boost::make_shared<std::vector<std::string>>(std::move(words));
+}
+
+// "twenty one" -> {"twenty ", "one "}: the words as a dictionary keeps them.
+inline std::vector<std::string> Split_Words(const std::string& text) {
+  std::vector<std::string> words;
+  std::string::size_type start = 0;
+  while (start < text.size()) {
+    std::string::size_type end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    words.push_back(text.substr(start, end - start) + " ");
+    start = end + 1;
+  }
+  return words;
+}
+
+inline boost::shared_ptr<Storage_Values> Storage(std::int64_t value) {
+  auto storage = boost::make_shared<Storage_Values>();
+  storage->Set_Value(value);
+  return storage;
+}
+
+}  // namespace test
+}  // namespace numwords
+
+#endif

@@ -1,0 +1,59 @@
+#include "translator/Report_Block.h"
+
+#include <boost/make_shared.hpp>
+#include <stdexcept>
+
+#include "console/Console_Text.h"
+
+namespace numwords {
+namespace {
+
+void Write_Digit_Line(std::ostream& out, const std::vector<int>& digits, const std::string& suffix) {
+  for (const int digit : digits) out << digit;
+  out << ' ';
+  Console_Write(out, suffix);
+  out << std::endl;
+}
+
+void Append(std::vector<std::string>& to, const std::vector<std::string>& from) {
+  to.insert(to.end(), from.begin(), from.end());
+}
+
+}  // namespace
+
+void Display_Report(Translator_base& translator, std::ostream& out, const Report_Texts& texts,
+                    const Digit_List& decimal_digits, const Digit_List& octal_digits) {
+  const Word_List decimal_words = boost::make_shared<std::vector<std::string>>();
+  const Word_List octal_words = boost::make_shared<std::vector<std::string>>();
+  const Word_List result = boost::make_shared<std::vector<std::string>>();
+
+  if (!translator.Translate(decimal_digits, decimal_words)) {
+    throw std::runtime_error(texts.decimal_failure);
+  }
+  if (!translator.Translate(octal_digits, octal_words)) {
+    throw std::runtime_error(texts.octal_failure);
+  }
+
+  if (texts.header_needs_conversion) {
+    Console_Write(out, texts.header);
+  } else {
+    out << texts.header;
+  }
+  out << std::endl;
+  Write_Digit_Line(out, *decimal_digits, texts.decimal_suffix);
+  Write_Digit_Line(out, *octal_digits, texts.octal_suffix);
+
+  result->reserve(decimal_words->size() + octal_words->size() + 3);
+  Append(*result, *decimal_words);
+  if (!result->empty()) {
+    result->push_back(texts.decimal_suffix);
+    result->push_back("\n");
+  }
+  Append(*result, *octal_words);
+  if (!result->empty()) result->push_back(texts.octal_suffix);
+  result->push_back("\n");
+
+  if (!translator.Print_Words(out, result)) throw std::runtime_error(texts.display_failure);
+}
+
+}  // namespace numwords

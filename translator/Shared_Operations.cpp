@@ -1,0 +1,36 @@
+#include "translator/Shared_Operations.h"
+
+#include <boost/lexical_cast.hpp>
+
+#include "console/Console_Text.h"
+
+namespace numwords {
+namespace {
+
+void Append_Digits(const std::string& text, std::vector<int>& digits) {
+  for (const char c : text) digits.push_back(boost::lexical_cast<int>(c));
+}
+
+}  // namespace
+
+bool Load_Digit_Lists(const Storage_Values& storage, const Digit_List& decimal_digits,
+                      const Digit_List& octal_digits) {
+  // Both lists are loaded before either is checked.
+  Append_Digits(*storage.Get_Decimal_Text(), *decimal_digits);
+  Append_Digits(*storage.Get_Octal_Text(), *octal_digits);
+  return !decimal_digits->empty() && !octal_digits->empty();
+}
+
+void Write_Word_List(std::ostream& out, const Word_List& word_list) {
+  for (const std::string& word : *word_list) Console_Write(out, word);
+}
+
+bool Clear_Lists(const Word_List& words, const Digit_List& decimal_digits,
+                 const Digit_List& octal_digits) {
+  words->clear();
+  decimal_digits->clear();
+  octal_digits->clear();
+  return words->empty() && decimal_digits->empty() && octal_digits->empty();
+}
+
+}  // namespace numwords
