@@ -1,0 +1,17 @@
+#ifndef NUMWORDS_DRIVER_DIALOGUE_H
+#define NUMWORDS_DRIVER_DIALOGUE_H
+
+#include <functional>
+#include <istream>
+#include <ostream>
+
+namespace numwords {
+
+// The whole dialogue of one run: prompt, one number from `in`, the Russian and the English
+// report blocks or one error line on `out`, then one call of `wait_for_key`. Returns the exit
+// status: 0 after a complete run, 1 after a failure.
+int Run_Dialogue(std::istream& in, std::ostream& out, const std::function<void()>& wait_for_key);
+
+}  // namespace numwords
+
+#endif

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <streambuf>
+#include <string>
+
+#include "driver/Dialogue.h"
+#include "tests/Expected_Blocks.h"
+
+namespace numwords {
+namespace {
+
+const std::string prompt_line = "Введите число: \n";
+
+struct Run_Result {
+  std::string output;
+  int status;
+  int key_waits;
+};
+
+Run_Result Converse(std::istream& in, std::ostream& out) {
+  int key_waits = 0;
+  const int status = Run_Dialogue(in, out, [&key_waits] { ++key_waits; });
+  return {"", status, key_waits};
+}
+
+Run_Result Converse(const std::string& input) {
+  std::istringstream in(input);
+  std::ostringstream out;
+  Run_Result result = Converse(in, out);
+  result.output = out.str();
+  return result;
+}
+
+TEST(Dialogue, CompleteRunWaitsForOneKey) {
+  const Run_Result result = Converse("25\n");
+  EXPECT_EQ(result.output, prompt_line + "\n" + test::russian_block_25 + "\n" +
+                               test::english_block_25 + "\n");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.key_waits, 1);
+}
+
+TEST(Dialogue, EveryFailureWritesItsLineAndWaitsForOneKey) {
+  const struct {
+    const char* input;
+    const char* line;
+  } cases[] = {
+      {"0", "All digits in input value are equal 0. Please enter the correct value."},
+      {"-1", "There are not all symbols are digits. Please enter the correct value."},
+      {"x", "There are not all symbols are digits. Please enter the correct value."},
+      {"10000000000000",
+       "Size of value is more than 13 symbols or not all symbols are digits. Please enter less "
+       "value."},
+  };
+  for (const auto& c : cases) {
+    const Run_Result result = Converse(c.input);
+    EXPECT_EQ(result.output, prompt_line + c.line + "\n") << c.input;
+    EXPECT_EQ(result.status, 1) << c.input;
+    EXPECT_EQ(result.key_waits, 1) << c.input;
+  }
+}
+
+TEST(Dialogue, RestOfTheLineIsNotRead) {
+  std::istringstream in("12abc\n");
+  std::ostringstream out;
+  EXPECT_EQ(Converse(in, out).status, 0);
+  std::string rest;
+  std::getline(in, rest);
+  EXPECT_EQ(rest, "abc");
+  EXPECT_NE(out.str().find("12 in decimal system.\n14 in octal system.\n"), std::string::npos);
+}
+
+// Takes the first `room` bytes and then refuses every write, as a full disk does.
+class Full_After : public std::streambuf {
+ public:
+  explicit Full_After(std::size_t room) : room(room) {}
+  std::string taken;
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (c == traits_type::eof() || taken.size() >= room) return traits_type::eof();
+    taken.push_back(traits_type::to_char_type(c));
+    return c;
+  }
+
+ private:
+  std::size_t room;
+};
+
+TEST(Dialogue, OutputThatFailsMidwayIsAFailedRun) {
+  // Room for the prompt and part of the Russian block only.
+  for (const std::size_t room : {std::size_t{0}, std::size_t{40}, std::size_t{200}}) {
+    Full_After buffer(room);
+    std::ostream out(&buffer);
+    std::istringstream in("25\n");
+    const Run_Result result = Converse(in, out);
+    EXPECT_EQ(result.status, 1) << room;
+    EXPECT_EQ(result.key_waits, 1) << room;
+    EXPECT_EQ(buffer.taken, (prompt_line + "\n" + test::russian_block_25).substr(0, room)) << room;
+  }
+}
+
+}  // namespace
+}  // namespace numwords
