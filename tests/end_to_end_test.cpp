@@ -1,0 +1,246 @@
+// Runs the built program as its own process, with a pipe on standard input, and compares what
+// it writes byte for byte.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <utility>
+
+#include "tests/Expected_Blocks.h"
+
+extern char** environ;
+
+namespace {
+
+struct Process_Result {
+  std::string out;
+  std::string err;
+  int status;  // exit status, or -1 when the process did not exit normally
+};
+
+void Close(int fd) {
+  if (fd >= 0) close(fd);
+}
+
+// Starts the program with `input` on a pipe as its standard input, or with the file
+// `stdin_path` when one is given. Its standard output goes to a pipe, or to `stdout_path`.
+Process_Result Run_Program(const std::string& input, const char* stdout_path = nullptr,
+                           const char* stdin_path = nullptr) {
+  signal(SIGPIPE, SIG_IGN);  // the program may exit before it has read all the input
+  int in_pipe[2], out_pipe[2], err_pipe[2];
+  EXPECT_EQ(pipe2(in_pipe, O_CLOEXEC), 0);
+  EXPECT_EQ(pipe2(out_pipe, O_CLOEXEC), 0);
+  EXPECT_EQ(pipe2(err_pipe, O_CLOEXEC), 0);
+  const int out_target = stdout_path ? open(stdout_path, O_WRONLY | O_CLOEXEC) : out_pipe[1];
+  EXPECT_GE(out_target, 0);
+  const int in_source = stdin_path ? open(stdin_path, O_RDONLY | O_CLOEXEC) : in_pipe[0];
+  EXPECT_GE(in_source, 0);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in_source, STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, out_target, STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, err_pipe[1], STDERR_FILENO);
+  char* const argv[] = {const_cast<char*>(NUMWORDS_BINARY), nullptr};
+  pid_t pid = -1;
+  EXPECT_EQ(posix_spawn(&pid, NUMWORDS_BINARY, &actions, nullptr, argv, environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  Close(in_pipe[0]);
+  Close(out_pipe[1]);
+  Close(err_pipe[1]);
+  if (stdout_path) Close(out_target);
+  if (stdin_path) Close(in_source);
+
+  // Feed the input and drain both outputs together, so that no pipe can fill up and stall.
+  Process_Result result{"", "", -1};
+  std::size_t written = 0;
+  int in_fd = in_pipe[1];
+  if (input.empty() || stdin_path) Close(std::exchange(in_fd, -1));
+  struct pollfd fds[3] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}, {in_fd, POLLOUT, 0}};
+  std::string* sinks[2] = {&result.out, &result.err};
+  while (fds[0].fd >= 0 || fds[1].fd >= 0) {
+    if (poll(fds, 3, 10000) <= 0) {
+      ADD_FAILURE() << "the program stalled";
+      kill(pid, SIGKILL);
+      break;
+    }
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+      char buffer[4096];
+      const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+      if (n > 0) {
+        sinks[i]->append(buffer, static_cast<std::size_t>(n));
+      } else {
+        Close(std::exchange(fds[i].fd, -1));
+      }
+    }
+    if (fds[2].fd >= 0 && fds[2].revents != 0) {
+      const ssize_t n = write(fds[2].fd, input.data() + written, input.size() - written);
+      if (n > 0) written += static_cast<std::size_t>(n);
+      if (n < 0 || written == input.size()) Close(std::exchange(fds[2].fd, -1));
+    }
+  }
+  Close(fds[0].fd);
+  Close(fds[1].fd);
+  Close(fds[2].fd);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
+  return result;
+}
+
+const std::string prompt_line = "Введите число: \n";
+
+std::string Report(const std::string& russian_block, const std::string& english_block) {
+  return prompt_line + "\n" + russian_block + "\n" + english_block + "\n";
+}
+
+std::string Refusal(const std::string& line) { return prompt_line + line + "\n"; }
+
+const std::string size_line =
+    "Size of value is more than 13 symbols or not all symbols are digits. Please enter less value.";
+const std::string zero_line =
+    "All digits in input value are equal 0. Please enter the correct value.";
+const std::string not_digits_line =
+    "There are not all symbols are digits. Please enter the correct value.";
+
+TEST(End_To_End, DialogueOf25) {
+  const Process_Result result = Run_Program("25\n");
+  EXPECT_EQ(result.out,
+            "Введите число: \n"
+            "\n"
+            "по-русски: \n"
+            "25 в десятичной системе.\n"
+            "31 в восьмеричной системе.\n"
+            "двадцать пять в десятичной системе.\n"
+            "тридцать один в восьмеричной системе.\n"
+            "\n"
+            "in english: \n"
+            "25 in decimal system.\n"
+            "31 in octal system.\n"
+            "twenty five in decimal system.\n"
+            "thirty one in octal system.\n"
+            "\n");
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.status, 0);
+}
+
+TEST(End_To_End, InputsAndTheirDialogues) {
+  const std::string report_25 = Report(numwords::test::russian_block_25,
+                                       numwords::test::english_block_25);
+  const struct {
+    const char* name;
+    std::string input;
+    std::string out;
+    int status;
+  } cases[] = {
+      {"smallest", "1\n",
+       Report("по-русски: \n"
+              "1 в десятичной системе.\n"
+              "1 в восьмеричной системе.\n"
+              "один в десятичной системе.\n"
+              "один в восьмеричной системе.\n",
+              "in english: \n"
+              "1 in decimal system.\n"
+              "1 in octal system.\n"
+              "one in decimal system.\n"
+              "one in octal system.\n"),
+       0},
+      {"first two-digit octal", "8\n",
+       Report("по-русски: \n"
+              "8 в десятичной системе.\n"
+              "10 в восьмеричной системе.\n"
+              "восемь в десятичной системе.\n"
+              "десять в восьмеричной системе.\n",
+              "in english: \n"
+              "8 in decimal system.\n"
+              "10 in octal system.\n"
+              "eight in decimal system.\n"
+              "ten in octal system.\n"),
+       0},
+      {"first three-digit octal", "64\n",
+       Report("по-русски: \n"
+              "64 в десятичной системе.\n"
+              "100 в восьмеричной системе.\n"
+              "шестьдесят четыре в десятичной системе.\n"
+              "сто в восьмеричной системе.\n",
+              "in english: \n"
+              "64 in decimal system.\n"
+              "100 in octal system.\n"
+              "sixty four in decimal system.\n"
+              "one hundred in octal system.\n"),
+       0},
+      {"largest", "9999999999999\n",
+       Report("по-русски: \n"
+              "9999999999999 в десятичной системе.\n"
+              "221411634517777 в восьмеричной системе.\n"
+              "девять триллионов девятьсот девяносто девять миллиардов девятьсот девяносто девять "
+              "миллионов девятьсот девяносто девять тысяч девятьсот девяносто девять "
+              "в десятичной системе.\n"
+              "двести двадцать один триллион четыреста одиннадцать миллиардов шестьсот тридцать "
+              "четыре миллиона пятьсот семнадцать тысяч семьсот семьдесят семь "
+              "в восьмеричной системе.\n",
+              "in english: \n"
+              "9999999999999 in decimal system.\n"
+              "221411634517777 in octal system.\n"
+              "nine trillion nine hundred ninety nine billion nine hundred ninety nine million "
+              "nine hundred ninety nine thousand nine hundred ninety nine in decimal system.\n"
+              "two hundred twenty one trillion four hundred eleven billion six hundred thirty four "
+              "million five hundred seventeen thousand seven hundred seventy seven "
+              "in octal system.\n"),
+       0},
+      {"trailing letters stay unread", "12abc\n",
+       Report("по-русски: \n"
+              "12 в десятичной системе.\n"
+              "14 в восьмеричной системе.\n"
+              "двенадцать в десятичной системе.\n"
+              "четырнадцать в восьмеричной системе.\n",
+              "in english: \n"
+              "12 in decimal system.\n"
+              "14 in octal system.\n"
+              "twelve in decimal system.\n"
+              "fourteen in octal system.\n"),
+       0},
+      {"leading blank and plus sign", " +25\n", report_25, 0},
+      {"no line end", "25", report_25, 0},
+      {"one above the largest", "10000000000000\n", Refusal(size_line), 1},
+      {"zero", "0\n", Refusal(zero_line), 1},
+      {"negative", "-5\n", Refusal(not_digits_line), 1},
+      {"letters", "abc\n", Refusal(not_digits_line), 1},
+      {"empty line", "\n", Refusal(not_digits_line), 1},
+      {"no input at all", "", Refusal(not_digits_line), 1},
+      {"beyond 64 bits", "99999999999999999999\n", Refusal(size_line), 1},
+      {"below 64 bits", "-99999999999999999999\n", Refusal(not_digits_line), 1},
+  };
+  for (const auto& c : cases) {
+    const Process_Result result = Run_Program(c.input);
+    EXPECT_EQ(result.out, c.out) << c.name;
+    EXPECT_EQ(result.err, "") << c.name;
+    EXPECT_EQ(result.status, c.status) << c.name;
+  }
+}
+
+TEST(End_To_End, InputFromDevNull) {
+  // Standard input that is not a terminal never waits for a key.
+  const Process_Result result = Run_Program("", nullptr, "/dev/null");
+  EXPECT_EQ(result.out, Refusal(not_digits_line));
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.status, 1);
+}
+
+TEST(End_To_End, FullStandardOutputIsAFailure) {
+  for (const char* input : {"25\n", "0\n"}) {
+    const Process_Result result = Run_Program(input, "/dev/full");
+    EXPECT_EQ(result.status, 1) << input;
+    EXPECT_EQ(result.err, "numwords: could not write to standard output.\n") << input;
+  }
+}
+
+}  // namespace
