@@ -1,13 +1,36 @@
 #include "english/Translator_eng.h"
 
-#include <algorithm>
 #include <boost/make_shared.hpp>
 
-#include "translator/Digit_Reversal.h"
+#include "translator/Group_Spelling.h"
 #include "translator/Report_Block.h"
 #include "translator/Shared_Operations.h"
 
 namespace numwords {
+namespace {
+
+// English reads "one hundred twenty three thousand": no joining word, no hyphen, and "one"
+// before "hundred" and before every scale word.
+struct English_Words {
+  const Dictionary_eng& dictionary;
+
+  void Append_Units(std::vector<std::string>& words, int, int units, bool) const {
+    if (units != 0) words.push_back(dictionary.Get_Units(units - 1));
+  }
+  const std::string& Ten() const { return dictionary.Get_Tens(0); }
+  const std::string& Tens(int tens) const { return dictionary.Get_Tens(tens - 1); }
+  const std::string& Teen(int units) const { return dictionary.Get_Teens(units - 1); }
+  void Append_Hundreds(std::vector<std::string>& words, int hundreds) const {
+    words.push_back(dictionary.Get_Scales(0));
+    words.push_back(dictionary.Get_Units(hundreds - 1));
+  }
+  const std::string& Scale(int group, int, bool) const {
+    static const std::string none;  // no scale word is known above the trillions
+    return group <= 4 ? dictionary.Get_Scales(group) : none;
+  }
+};
+
+}  // namespace
 
 Translator_eng::Translator_eng()
     : decimal_digits(boost::make_shared<std::vector<int>>()),
@@ -27,50 +50,9 @@ bool Translator_eng::Print_Words(std::ostream& out, Word_List word_list) {
 
 bool Translator_eng::Clear() { return Clear_Lists(words, decimal_digits, octal_digits); }
 
-// Walks the digits from the units end, three at a time, appending each group's words in reverse
-// reading order followed by the scale word of the group above; one reversal at the end puts the
-// words in reading order. A group of three zeros takes back the scale word meant for it.
 bool Translator_eng::Translate(Digit_List digits, Word_List word_list) {
-  std::vector<std::string>& out = *word_list;
-  const Digit_Reversal reversal(*digits);
-  const std::vector<int>& d = *digits;
-  const std::size_t size = d.size();
-  std::size_t p = 0;
-  for (int group = 1; p < size; ++group) {
-    bool all_zero = true;
-    const int units = d[p];
-    if (units != 0) {
-      all_zero = false;
-      out.push_back(dictionary->Get_Units(units - 1));
-    }
-    ++p;
-    if (p < size) {
-      const int tens = d[p];
-      if (tens != 0) all_zero = false;
-      if (tens >= 2) {
-        out.push_back(dictionary->Get_Tens(tens - 1));
-      } else if (tens == 1 && units == 0) {
-        out.push_back(dictionary->Get_Tens(0));
-      } else if (tens == 1) {
-        out.pop_back();  // the units word becomes part of the teen
-        out.push_back(dictionary->Get_Teens(units - 1));
-      }
-      ++p;
-    }
-    if (p < size) {
-      const int hundreds = d[p];
-      if (hundreds != 0) {
-        all_zero = false;
-        out.push_back(dictionary->Get_Scales(0));
-        out.push_back(dictionary->Get_Units(hundreds - 1));
-      }
-      ++p;
-    }
-    if (p < size && all_zero && group > 1 && !out.empty()) out.pop_back();
-    if (p < size) out.push_back(group <= 4 ? dictionary->Get_Scales(group) : std::string());
-  }
-  std::reverse(out.begin(), out.end());
-  return !out.empty();
+  Spell_By_Groups(*digits, *word_list, English_Words{*dictionary});
+  return !word_list->empty();
 }
 
 void Translator_eng::Display(std::ostream& out) {

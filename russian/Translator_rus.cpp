@@ -1,10 +1,9 @@
 #include "russian/Translator_rus.h"
 
-#include <algorithm>
 #include <boost/make_shared.hpp>
 
 #include "console/Console_Text.h"
-#include "translator/Digit_Reversal.h"
+#include "translator/Group_Spelling.h"
 #include "translator/Report_Block.h"
 #include "translator/Shared_Operations.h"
 
@@ -20,22 +19,42 @@ int Scale_Form(int units, bool teen) {
   return 2;
 }
 
-// The scale word that stands after group `group` + 1: 1 thousands, 2 millions, 3 billions,
-// 4 trillions. Nothing is known above the trillions.
-std::string Scale_Word(const Dictionary_rus& dictionary, int group, int form) {
-  switch (group) {
-    case 1:
-      return dictionary.Get_Thousands(form);
-    case 2:
-      return dictionary.Get_Millions(form);
-    case 3:
-      return dictionary.Get_Billions(form);
-    case 4:
-      return dictionary.Get_Trillions(form);
-    default:
-      return std::string();
+// Russian puts "одна" and "две" before the word for a thousand (but not in a teen: одиннадцать
+// тысяч), and follows every count with the form of the scale word that the count asks for.
+struct Russian_Words {
+  const Dictionary_rus& dictionary;
+
+  void Append_Units(std::vector<std::string>& words, int group, int units, bool teen) const {
+    if (group == 2 && !teen && (units == 1 || units == 2)) {
+      words.push_back(dictionary.Get_Feminine_Units(units - 1));
+    } else if (units != 0) {
+      words.push_back(dictionary.Get_Units(units - 1));
+    }
   }
-}
+  const std::string& Ten() const { return dictionary.Get_Tens(0); }
+  const std::string& Tens(int tens) const { return dictionary.Get_Tens(tens - 1); }
+  const std::string& Teen(int units) const { return dictionary.Get_Teens(units - 1); }
+  void Append_Hundreds(std::vector<std::string>& words, int hundreds) const {
+    words.push_back(dictionary.Get_Hundreds(hundreds - 1));
+  }
+  // The word after group `group` + 1: 1 thousands, 2 millions, 3 billions, 4 trillions.
+  const std::string& Scale(int group, int units, bool teen) const {
+    static const std::string none;  // no scale word is known above the trillions
+    const int form = Scale_Form(units, teen);
+    switch (group) {
+      case 1:
+        return dictionary.Get_Thousands(form);
+      case 2:
+        return dictionary.Get_Millions(form);
+      case 3:
+        return dictionary.Get_Billions(form);
+      case 4:
+        return dictionary.Get_Trillions(form);
+      default:
+        return none;
+    }
+  }
+};
 
 }  // namespace
 
@@ -57,56 +76,9 @@ bool Translator_rus::Print_Words(std::ostream& out, Word_List word_list) {
 
 bool Translator_rus::Clear() { return Clear_Lists(words, decimal_digits, octal_digits); }
 
-// Walks the digits from the units end, three at a time, appending each group's words in reverse
-// reading order followed by the scale word of the group above, whose form the next group's last
-// two digits decide; one reversal at the end puts the words in reading order. A group of three
-// zeros takes back the scale word meant for it.
 bool Translator_rus::Translate(Digit_List digits, Word_List word_list) {
-  std::vector<std::string>& out = *word_list;
-  const Digit_Reversal reversal(*digits);
-  const std::vector<int>& d = *digits;
-  const std::size_t size = d.size();
-  std::size_t p = 0;
-  for (int group = 1; p < size; ++group) {
-    const bool teen = p + 1 < size && d[p + 1] == 1;
-    bool all_zero = true;
-    const int units = d[p];
-    if (units != 0) all_zero = false;
-    if (group == 2 && !teen && (units == 1 || units == 2)) {
-      out.push_back(dictionary->Get_Feminine_Units(units - 1));  // одна тысяча, две тысячи
-    } else if (units != 0) {
-      out.push_back(dictionary->Get_Units(units - 1));
-    }
-    ++p;
-    if (p < size) {
-      const int tens = d[p];
-      if (tens != 0) all_zero = false;
-      if (tens >= 2) {
-        out.push_back(dictionary->Get_Tens(tens - 1));
-      } else if (tens == 1 && units == 0) {
-        out.push_back(dictionary->Get_Tens(0));
-      } else if (tens == 1) {
-        out.pop_back();  // the units word becomes part of the teen
-        out.push_back(dictionary->Get_Teens(units - 1));
-      }
-      ++p;
-    }
-    if (p < size) {
-      const int hundreds = d[p];
-      if (hundreds != 0) {
-        all_zero = false;
-        out.push_back(dictionary->Get_Hundreds(hundreds - 1));
-      }
-      ++p;
-    }
-    if (p < size && all_zero && group > 1 && !out.empty()) out.pop_back();
-    if (p < size) {
-      const bool next_teen = p + 1 < size && d[p + 1] == 1;
-      out.push_back(Scale_Word(*dictionary, group, Scale_Form(d[p], next_teen)));
-    }
-  }
-  std::reverse(out.begin(), out.end());
-  return !out.empty();
+  Spell_By_Groups(*digits, *word_list, Russian_Words{*dictionary});
+  return !word_list->empty();
 }
 
 void Translator_rus::Display(std::ostream& out) {
