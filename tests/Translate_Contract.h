@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,15 @@ inline void Expect_No_Words_Without_A_Nonzero_Digit(Translator_base& translator)
     EXPECT_FALSE(translator.Translate(digits, words)) << '"' << text << '"';
     EXPECT_TRUE(words->empty()) << '"' << text << '"';
     EXPECT_EQ(*digits, *Digits(text)) << '"' << text << '"';
+  }
+}
+
+// A digit outside 0 to 9 is refused with std::out_of_range rather than read past a table.
+inline void Expect_Bad_Digit_Refused(Translator_base& translator) {
+  for (const std::vector<int>& bad : {std::vector<int>{10}, std::vector<int>{-1},
+                                      std::vector<int>{1, 10, 0}}) {
+    EXPECT_THROW(translator.Translate(boost::make_shared<std::vector<int>>(bad), Words()),
+                 std::out_of_range);
   }
 }
 

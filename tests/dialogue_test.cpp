@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <stdexcept>
 #include <streambuf>
 #include <string>
 
@@ -58,6 +59,20 @@ TEST(Dialogue, EveryFailureWritesItsLineAndWaitsForOneKey) {
     EXPECT_EQ(result.status, 1) << c.input;
     EXPECT_EQ(result.key_waits, 1) << c.input;
   }
+}
+
+TEST(Dialogue, OtherExceptionsAreAnUnknownError) {
+  // The closing key wait is the last step inside the handlers; make it fail once.
+  std::istringstream in("25\n");
+  std::ostringstream out;
+  int key_waits = 0;
+  const int status = Run_Dialogue(in, out, [&key_waits] {
+    if (++key_waits == 1) throw std::out_of_range("table index");
+  });
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(key_waits, 2);
+  const std::string text = out.str();
+  EXPECT_EQ(text.substr(text.rfind("\n\n") + 2), "Unknown error.\n");
 }
 
 TEST(Dialogue, RestOfTheLineIsNotRead) {

@@ -53,5 +53,10 @@ TEST(Translator_eng_Translate, NoNonzeroDigitGivesNoWords) {
   test::Expect_No_Words_Without_A_Nonzero_Digit(translator);
 }
 
+TEST(Translator_eng_Translate, DigitOutsideTheTablesThrows) {
+  Translator_eng translator;
+  test::Expect_Bad_Digit_Refused(translator);
+}
+
 }  // namespace
 }  // namespace numwords

@@ -73,5 +73,10 @@ TEST(Translator_rus_Translate, NoNonzeroDigitGivesNoWords) {
   test::Expect_No_Words_Without_A_Nonzero_Digit(translator);
 }
 
+TEST(Translator_rus_Translate, DigitOutsideTheTablesThrows) {
+  Translator_rus translator;
+  test::Expect_Bad_Digit_Refused(translator);
+}
+
 }  // namespace
 }  // namespace numwords
