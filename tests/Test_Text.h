@@ -3,7 +3,6 @@
 
 // Tests write Russian in UTF-8 and compare it with the program's Windows-1251 words.
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,12 +17,6 @@ inline std::vector<std::string> Cp1251(const std::vector<std::string>& utf8_word
   std::vector<std::string> result;
   for (const std::string& word : utf8_words) result.push_back(Cp1251(word));
   return result;
-}
-
-inline std::string Utf8(const std::string& windows_1251) {
-  std::ostringstream out;
-  Console_Write(out, windows_1251);
-  return out.str();
 }
 
 }  // namespace test

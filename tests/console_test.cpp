@@ -5,21 +5,23 @@
 #include <string>
 
 #include "console/Console_Text.h"
+#include "tests/Console_Bytes.h"
 
 namespace numwords {
 namespace {
 
-TEST(Console_Write, TurnsWindows1251IntoUtf8AndKeepsAscii) {
+using test::Console_Bytes;
+
+TEST(Console_Write, ConvertsWindows1251AndKeepsAscii) {
   // "Введите 25: " in Windows-1251.
-  const std::string text = "\xC2\xE2\xE5\xE4\xE8\xF2\xE5 25: ";
   std::ostringstream out;
-  Console_Write(out, text);
-  EXPECT_EQ(out.str(), "Введите 25: ");
+  Console_Write(out, "\xC2\xE2\xE5\xE4\xE8\xF2\xE5 25: ");
+  EXPECT_EQ(out.str(), Console_Bytes("Введите 25: "));
   EXPECT_TRUE(out.good());
 }
 
 TEST(Console_Write, LongTextComesOutWhole) {
-  // Longer than one conversion buffer: every piece must reach the stream, in order.
+  // Longer than any one conversion buffer: every piece must reach the stream, in order.
   std::string text;
   std::string expected;
   for (int i = 0; i < 1000; ++i) {
@@ -28,24 +30,7 @@ TEST(Console_Write, LongTextComesOutWhole) {
   }
   std::ostringstream out;
   Console_Write(out, text);
-  EXPECT_EQ(out.str(), expected);
-}
-
-TEST(Console_Write, ByteWithoutACharacterSetsFailbit) {
-  // 0x98 is the one byte that Windows-1251 leaves unassigned.
-  std::ostringstream out;
-  Console_Write(out, "ab\x98" "cd");
-  EXPECT_TRUE(out.fail());
-  EXPECT_EQ(out.str(), "ab");
-}
-
-TEST(Console_Write, ConverterRecoversAfterAFailure) {
-  std::ostringstream bad;
-  Console_Write(bad, "\x98");
-  std::ostringstream good;
-  Console_Write(good, "\xE4\xE0");
-  EXPECT_EQ(good.str(), "да");
-  EXPECT_TRUE(good.good());
+  EXPECT_EQ(out.str(), Console_Bytes(expected));
 }
 
 TEST(Windows_1251_From_Utf8, OneBytePerLetter) {

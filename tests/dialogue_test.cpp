@@ -6,12 +6,13 @@
 #include <string>
 
 #include "driver/Dialogue.h"
+#include "tests/Console_Bytes.h"
 #include "tests/Expected_Blocks.h"
 
 namespace numwords {
 namespace {
 
-const std::string prompt_line = "Введите число: \n";
+const std::string prompt_line = test::Console_Bytes("Введите число: \n");
 
 struct Run_Result {
   std::string output;
@@ -35,7 +36,7 @@ Run_Result Converse(const std::string& input) {
 
 TEST(Dialogue, CompleteRunWaitsForOneKey) {
   const Run_Result result = Converse("25\n");
-  EXPECT_EQ(result.output, prompt_line + "\n" + test::russian_block_25 + "\n" +
+  EXPECT_EQ(result.output, prompt_line + "\n" + test::Console_Bytes(test::russian_block_25) + "\n" +
                                test::english_block_25 + "\n");
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.key_waits, 1);
@@ -103,15 +104,17 @@ class Full_After : public std::streambuf {
 };
 
 TEST(Dialogue, OutputThatFailsMidwayIsAFailedRun) {
-  // Room for the prompt and part of the Russian block only.
-  for (const std::size_t room : {std::size_t{0}, std::size_t{40}, std::size_t{200}}) {
+  const std::string up_to_english = prompt_line + "\n" + test::Console_Bytes(test::russian_block_25);
+  // No room at all; room for the prompt and a little more; room for all but the Russian block's
+  // last byte.
+  for (const std::size_t room : {std::size_t{0}, prompt_line.size() + 5, up_to_english.size() - 1}) {
     Full_After buffer(room);
     std::ostream out(&buffer);
     std::istringstream in("25\n");
     const Run_Result result = Converse(in, out);
     EXPECT_EQ(result.status, 1) << room;
     EXPECT_EQ(result.key_waits, 1) << room;
-    EXPECT_EQ(buffer.taken, (prompt_line + "\n" + test::russian_block_25).substr(0, room)) << room;
+    EXPECT_EQ(buffer.taken, up_to_english.substr(0, room)) << room;
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "english/Translator_eng.h"
 #include "russian/Translator_rus.h"
+#include "tests/Console_Bytes.h"
 #include "tests/Expected_Blocks.h"
 #include "tests/Translator_Fixture.h"
 
@@ -33,7 +34,7 @@ std::string Block(Translator_base& translator, std::int64_t value) {
 
 TEST(Display, BlocksOf25) {
   Translator_rus russian;
-  EXPECT_EQ(Block(russian, 25), test::russian_block_25);
+  EXPECT_EQ(Block(russian, 25), test::Console_Bytes(test::russian_block_25));
   Translator_eng english;
   EXPECT_EQ(Block(english, 25), test::english_block_25);
 }
@@ -50,12 +51,11 @@ TEST(Display, SameDigitsInBothLinesBelowEight) {
 
 TEST(Display, DigitsWithoutSeparators) {
   Translator_rus russian;
-  EXPECT_EQ(Block(russian, 100),
-            "по-русски: \n"
-            "100 в десятичной системе.\n"
-            "144 в восьмеричной системе.\n"
-            "сто в десятичной системе.\n"
-            "сто сорок четыре в восьмеричной системе.\n");
+  EXPECT_EQ(Block(russian, 100), test::Console_Bytes("по-русски: \n"
+                                                    "100 в десятичной системе.\n"
+                                                    "144 в восьмеричной системе.\n"
+                                                    "сто в десятичной системе.\n"
+                                                    "сто сорок четыре в восьмеричной системе.\n"));
 }
 
 struct Language_Failures {

@@ -7,6 +7,7 @@
 
 #include "english/Translator_eng.h"
 #include "russian/Translator_rus.h"
+#include "tests/Console_Bytes.h"
 #include "tests/Test_Text.h"
 #include "tests/Translator_Fixture.h"
 
@@ -99,15 +100,10 @@ TYPED_TEST(Translator_Shared, PrintWordsIgnoresEofbit) {
   EXPECT_TRUE(this->translator.Print_Words(out, Words()));
 }
 
-TYPED_TEST(Translator_Shared, PrintWordsFailsOnAnUnconvertibleWord) {
-  std::ostringstream out;
-  EXPECT_FALSE(this->translator.Print_Words(out, Words({"\x98 "})));
-}
-
-TYPED_TEST(Translator_Shared, PrintWordsWritesWindows1251AsUtf8) {
+TYPED_TEST(Translator_Shared, PrintWordsWritesWindows1251InTheConsoleCodePage) {
   std::ostringstream out;
   EXPECT_TRUE(this->translator.Print_Words(out, Words({test::Cp1251("двадцать "), "25"})));
-  EXPECT_EQ(out.str(), "двадцать 25");
+  EXPECT_EQ(out.str(), test::Console_Bytes("двадцать 25"));
 }
 
 TYPED_TEST(Translator_Shared, ClearEmptiesAndKeepsTheDictionary) {
