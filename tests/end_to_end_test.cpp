@@ -1,6 +1,7 @@
 // Runs the built program as its own process, with a pipe on standard input, and compares what
 // it writes byte for byte.
 #include <fcntl.h>
+#include <iconv.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -9,14 +10,72 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tests/Expected_Blocks.h"
 
 extern char** environ;
 
 namespace {
+
+// The program under test and how its console shows text. By default: the binary of this build,
+// writing UTF-8 with "\n" line ends. A Windows build is run through an emulator and writes its
+// console's OEM code page with "\r\n":
+//   NUMWORDS_PROGRAM=numwords.exe NUMWORDS_EMULATOR=wine64 NUMWORDS_CONSOLE_CODE_PAGE=CP866
+//   NUMWORDS_LINE_END=CRLF
+struct Target {
+  std::vector<std::string> command;
+  std::string code_page;  // iconv's name for it; empty for UTF-8
+  bool crlf = false;
+};
+
+std::string Environment(const char* name, const char* fallback = "") {
+  const char* value = std::getenv(name);
+  return value ? value : fallback;
+}
+
+const Target& The_Target() {
+  static const Target target = [] {
+    Target t;
+    const std::string emulator = Environment("NUMWORDS_EMULATOR");
+    if (!emulator.empty()) t.command.push_back(emulator);
+    t.command.push_back(Environment("NUMWORDS_PROGRAM", NUMWORDS_BINARY));
+    t.code_page = Environment("NUMWORDS_CONSOLE_CODE_PAGE");
+    t.crlf = Environment("NUMWORDS_LINE_END") == "CRLF";
+    return t;
+  }();
+  return target;
+}
+
+// What the UTF-8 text `utf8` looks like on the target's console.
+std::string On_Console(const std::string& utf8) {
+  const Target& target = The_Target();
+  std::string text = utf8;
+  if (!target.code_page.empty()) {
+    iconv_t cd = iconv_open(target.code_page.c_str(), "UTF-8");
+    EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1)) << target.code_page;
+    std::string converted(utf8.size(), '\0');
+    char* in = const_cast<char*>(utf8.data());
+    std::size_t in_left = utf8.size();
+    char* out = &converted[0];
+    std::size_t out_left = converted.size();
+    EXPECT_NE(iconv(cd, &in, &in_left, &out, &out_left), static_cast<std::size_t>(-1));
+    iconv_close(cd);
+    converted.resize(converted.size() - out_left);
+    text = converted;
+  }
+  if (!target.crlf) return text;
+  std::string with_crlf;
+  for (const char c : text) {
+    if (c == '\n') with_crlf += '\r';
+    with_crlf += c;
+  }
+  return with_crlf;
+}
 
 struct Process_Result {
   std::string out;
@@ -47,9 +106,11 @@ Process_Result Run_Program(const std::string& input, const char* stdout_path = n
   posix_spawn_file_actions_adddup2(&actions, in_source, STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&actions, out_target, STDOUT_FILENO);
   posix_spawn_file_actions_adddup2(&actions, err_pipe[1], STDERR_FILENO);
-  char* const argv[] = {const_cast<char*>(NUMWORDS_BINARY), nullptr};
+  std::vector<char*> argv;
+  for (const std::string& word : The_Target().command) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
   pid_t pid = -1;
-  EXPECT_EQ(posix_spawn(&pid, NUMWORDS_BINARY, &actions, nullptr, argv, environ), 0);
+  EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
   posix_spawn_file_actions_destroy(&actions);
   Close(in_pipe[0]);
   Close(out_pipe[1]);
@@ -57,42 +118,47 @@ Process_Result Run_Program(const std::string& input, const char* stdout_path = n
   if (stdout_path) Close(out_target);
   if (stdin_path) Close(in_source);
 
-  // Feed the input and drain both outputs together, so that no pipe can fill up and stall.
+  // Feed the input and drain both outputs together, so that no pipe can fill up and stall. The
+  // run is over once the process has exited and its output is read: a helper process that it
+  // leaves behind (an emulator's server) may hold the pipes open much longer.
   Process_Result result{"", "", -1};
   std::size_t written = 0;
   int in_fd = in_pipe[1];
   if (input.empty() || stdin_path) Close(std::exchange(in_fd, -1));
   struct pollfd fds[3] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}, {in_fd, POLLOUT, 0}};
+  for (const struct pollfd& f : fds) {
+    if (f.fd >= 0) fcntl(f.fd, F_SETFL, fcntl(f.fd, F_GETFL) | O_NONBLOCK);
+  }
   std::string* sinks[2] = {&result.out, &result.err};
-  while (fds[0].fd >= 0 || fds[1].fd >= 0) {
-    if (poll(fds, 3, 10000) <= 0) {
-      ADD_FAILURE() << "the program stalled";
-      kill(pid, SIGKILL);
-      break;
-    }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  int status = 0;
+  bool exited = false;
+  for (bool last_pass = false; !last_pass;) {
+    last_pass = exited;  // one more drain after the exit
+    poll(fds, 3, exited ? 0 : 20);
     for (int i = 0; i < 2; ++i) {
-      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
       char buffer[4096];
-      const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
-      if (n > 0) {
+      ssize_t n = 0;
+      while (fds[i].fd >= 0 && (n = read(fds[i].fd, buffer, sizeof buffer)) > 0) {
         sinks[i]->append(buffer, static_cast<std::size_t>(n));
-      } else {
-        Close(std::exchange(fds[i].fd, -1));
       }
+      if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) Close(std::exchange(fds[i].fd, -1));
     }
-    if (fds[2].fd >= 0 && fds[2].revents != 0) {
+    if (fds[2].fd >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
       const ssize_t n = write(fds[2].fd, input.data() + written, input.size() - written);
       if (n > 0) written += static_cast<std::size_t>(n);
-      if (n < 0 || written == input.size()) Close(std::exchange(fds[2].fd, -1));
+      if ((n < 0 && errno != EAGAIN) || written == input.size()) Close(std::exchange(fds[2].fd, -1));
+    }
+    if (!exited) exited = waitpid(pid, &status, WNOHANG) == pid;
+    if (!exited && std::chrono::steady_clock::now() > deadline) {
+      ADD_FAILURE() << "the program did not end";
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      break;
     }
   }
-  Close(fds[0].fd);
-  Close(fds[1].fd);
-  Close(fds[2].fd);
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
+  for (const struct pollfd& f : fds) Close(f.fd);
+  if (exited && WIFEXITED(status)) result.status = WEXITSTATUS(status);
   return result;
 }
 
@@ -113,7 +179,7 @@ const std::string not_digits_line =
 
 TEST(End_To_End, DialogueOf25) {
   const Process_Result result = Run_Program("25\n");
-  EXPECT_EQ(result.out,
+  EXPECT_EQ(result.out, On_Console(
             "Введите число: \n"
             "\n"
             "по-русски: \n"
@@ -127,7 +193,7 @@ TEST(End_To_End, DialogueOf25) {
             "31 in octal system.\n"
             "twenty five in decimal system.\n"
             "thirty one in octal system.\n"
-            "\n");
+            "\n"));
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.status, 0);
 }
@@ -221,7 +287,7 @@ TEST(End_To_End, InputsAndTheirDialogues) {
   };
   for (const auto& c : cases) {
     const Process_Result result = Run_Program(c.input);
-    EXPECT_EQ(result.out, c.out) << c.name;
+    EXPECT_EQ(result.out, On_Console(c.out)) << c.name;
     EXPECT_EQ(result.err, "") << c.name;
     EXPECT_EQ(result.status, c.status) << c.name;
   }
@@ -230,7 +296,7 @@ TEST(End_To_End, InputsAndTheirDialogues) {
 TEST(End_To_End, InputFromDevNull) {
   // Standard input that is not a terminal never waits for a key.
   const Process_Result result = Run_Program("", nullptr, "/dev/null");
-  EXPECT_EQ(result.out, Refusal(not_digits_line));
+  EXPECT_EQ(result.out, On_Console(Refusal(not_digits_line)));
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.status, 1);
 }
@@ -239,7 +305,7 @@ TEST(End_To_End, FullStandardOutputIsAFailure) {
   for (const char* input : {"25\n", "0\n"}) {
     const Process_Result result = Run_Program(input, "/dev/full");
     EXPECT_EQ(result.status, 1) << input;
-    EXPECT_EQ(result.err, "numwords: could not write to standard output.\n") << input;
+    EXPECT_EQ(result.err, On_Console("numwords: could not write to standard output.\n")) << input;
   }
 }
 
