@@ -48,15 +48,5 @@ TEST(Translator_eng_Translate, SpellsTheNumbers) {
   test::Expect_Spellings(translator, rows, test::Split_Words);
 }
 
-TEST(Translator_eng_Translate, NoNonzeroDigitGivesNoWords) {
-  Translator_eng translator;
-  test::Expect_No_Words_Without_A_Nonzero_Digit(translator);
-}
-
-TEST(Translator_eng_Translate, DigitOutsideTheTablesThrows) {
-  Translator_eng translator;
-  test::Expect_Bad_Digit_Refused(translator);
-}
-
 }  // namespace
 }  // namespace numwords

@@ -68,15 +68,5 @@ TEST(Translator_rus_Translate, SpellsTheNumbers) {
   test::Expect_Spellings(translator, rows, Windows_1251_Words);
 }
 
-TEST(Translator_rus_Translate, NoNonzeroDigitGivesNoWords) {
-  Translator_rus translator;
-  test::Expect_No_Words_Without_A_Nonzero_Digit(translator);
-}
-
-TEST(Translator_rus_Translate, DigitOutsideTheTablesThrows) {
-  Translator_rus translator;
-  test::Expect_Bad_Digit_Refused(translator);
-}
-
 }  // namespace
 }  // namespace numwords

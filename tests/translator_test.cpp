@@ -1,4 +1,4 @@
-// What both translators share: Init, Print_Words and Clear.
+// What both translators share: Init, Print_Words and Clear, and the contract of Translate.
 #include <gtest/gtest.h>
 
 #include <boost/lexical_cast.hpp>
@@ -9,6 +9,7 @@
 #include "russian/Translator_rus.h"
 #include "tests/Console_Bytes.h"
 #include "tests/Test_Text.h"
+#include "tests/Translate_Contract.h"
 #include "tests/Translator_Fixture.h"
 
 namespace numwords {
@@ -116,6 +117,14 @@ TYPED_TEST(Translator_Shared, ClearEmptiesAndKeepsTheDictionary) {
   const auto words = Words();
   EXPECT_TRUE(this->translator.Translate(test::Digits("7"), words));
   EXPECT_EQ(words->size(), 1u);
+}
+
+TYPED_TEST(Translator_Shared, TranslateGivesNoWordsWithoutANonzeroDigit) {
+  test::Expect_No_Words_Without_A_Nonzero_Digit(this->translator);
+}
+
+TYPED_TEST(Translator_Shared, TranslateRefusesADigitOutsideTheTables) {
+  test::Expect_Bad_Digit_Refused(this->translator);
 }
 
 }  // namespace
