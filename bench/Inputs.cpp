@@ -1,0 +1,67 @@
+#include "bench/Inputs.h"
+
+#include <boost/make_shared.hpp>
+#include <random>
+
+namespace numwords {
+namespace bench {
+namespace {
+
+const std::size_t random_count = 100000;
+const std::uint64_t seed = 20240917;
+
+std::int64_t Power_Of_Ten(int exponent) {
+  std::int64_t power = 1;
+  for (int i = 0; i < exponent; ++i) power *= 10;
+  return power;
+}
+
+// Uniform in [low, high]. The engine's output is fixed by the standard and the mapping is ours,
+// so every standard library draws the same numbers.
+std::int64_t Draw(std::mt19937_64& engine, std::int64_t low, std::int64_t high) {
+  const std::uint64_t span = static_cast<std::uint64_t>(high - low) + 1;
+  return low + static_cast<std::int64_t>(engine() % span);
+}
+
+Digit_List Digits_Of(std::int64_t number) {
+  const Digit_List digits = boost::make_shared<std::vector<int>>();
+  for (const char c : std::to_string(number)) digits->push_back(c - '0');
+  return digits;
+}
+
+Input_Set Make_Set(std::string name, std::vector<std::int64_t> numbers) {
+  Input_Set set{std::move(name), std::move(numbers), {}};
+  set.digit_lists.reserve(set.numbers.size());
+  for (const std::int64_t number : set.numbers) set.digit_lists.push_back(Digits_Of(number));
+  return set;
+}
+
+}  // namespace
+
+std::vector<Input_Set> Make_Input_Sets() {
+  std::mt19937_64 engine(seed);
+
+  std::vector<std::int64_t> thirteen_digits;
+  for (std::size_t i = 0; i < random_count; ++i) {
+    thirteen_digits.push_back(Draw(engine, Power_Of_Ten(12), Power_Of_Ten(13) - 1));
+  }
+
+  std::vector<std::int64_t> any_length;
+  for (std::size_t i = 0; i < random_count; ++i) {
+    const int length = static_cast<int>(Draw(engine, 1, 15));
+    const std::int64_t low = length == 1 ? 1 : Power_Of_Ten(length - 1);
+    any_length.push_back(Draw(engine, low, Power_Of_Ten(length) - 1));
+  }
+
+  std::vector<std::int64_t> in_order;
+  for (std::int64_t n = 1; n <= 1000000; ++n) in_order.push_back(n);
+
+  std::vector<Input_Set> sets;
+  sets.push_back(Make_Set("a_13_digits", std::move(thirteen_digits)));
+  sets.push_back(Make_Set("b_1_to_15_digits", std::move(any_length)));
+  sets.push_back(Make_Set("c_1_to_1e6", std::move(in_order)));
+  return sets;
+}
+
+}  // namespace bench
+}  // namespace numwords
