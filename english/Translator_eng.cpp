@@ -14,19 +14,20 @@ namespace {
 struct English_Words {
   const Dictionary_eng& dictionary;
 
-  void Append_Units(std::vector<std::string>& words, int, int units, bool) const {
+  void Append_Units(std::vector<std::string>& words, int, int units) const {
     if (units != 0) words.push_back(dictionary.Get_Units(units - 1));
   }
   const std::string& Ten() const { return dictionary.Get_Tens(0); }
   const std::string& Tens(int tens) const { return dictionary.Get_Tens(tens - 1); }
   const std::string& Teen(int units) const { return dictionary.Get_Teens(units - 1); }
   void Append_Hundreds(std::vector<std::string>& words, int hundreds) const {
-    words.push_back(dictionary.Get_Scales(0));
     words.push_back(dictionary.Get_Units(hundreds - 1));
+    words.push_back(dictionary.Get_Scales(0));
   }
+  // The word after group `group`: 2 thousand, 3 million, 4 billion, 5 trillion.
   const std::string& Scale(int group, int, bool) const {
     static const std::string none;  // no scale word is known above the trillions
-    return group <= 4 ? dictionary.Get_Scales(group) : none;
+    return group <= 5 ? dictionary.Get_Scales(group - 1) : none;
   }
 };
 

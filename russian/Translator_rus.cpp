@@ -24,8 +24,8 @@ int Scale_Form(int units, bool teen) {
 struct Russian_Words {
   const Dictionary_rus& dictionary;
 
-  void Append_Units(std::vector<std::string>& words, int group, int units, bool teen) const {
-    if (group == 2 && !teen && (units == 1 || units == 2)) {
+  void Append_Units(std::vector<std::string>& words, int group, int units) const {
+    if (group == 2 && (units == 1 || units == 2)) {
       words.push_back(dictionary.Get_Feminine_Units(units - 1));
     } else if (units != 0) {
       words.push_back(dictionary.Get_Units(units - 1));
@@ -37,18 +37,18 @@ struct Russian_Words {
   void Append_Hundreds(std::vector<std::string>& words, int hundreds) const {
     words.push_back(dictionary.Get_Hundreds(hundreds - 1));
   }
-  // The word after group `group` + 1: 1 thousands, 2 millions, 3 billions, 4 trillions.
+  // The word after group `group`: 2 thousands, 3 millions, 4 billions, 5 trillions.
   const std::string& Scale(int group, int units, bool teen) const {
     static const std::string none;  // no scale word is known above the trillions
     const int form = Scale_Form(units, teen);
     switch (group) {
-      case 1:
-        return dictionary.Get_Thousands(form);
       case 2:
-        return dictionary.Get_Millions(form);
+        return dictionary.Get_Thousands(form);
       case 3:
-        return dictionary.Get_Billions(form);
+        return dictionary.Get_Millions(form);
       case 4:
+        return dictionary.Get_Billions(form);
+      case 5:
         return dictionary.Get_Trillions(form);
       default:
         return none;

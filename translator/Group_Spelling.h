@@ -1,65 +1,55 @@
 #ifndef NUMWORDS_TRANSLATOR_GROUP_SPELLING_H
 #define NUMWORDS_TRANSLATOR_GROUP_SPELLING_H
 
-#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
 
-#include "translator/Digit_Reversal.h"
-
 namespace numwords {
 
 // The walk that both languages spell by. The digits are taken three at a time from the units
-// end (group 1 the units, 2 the thousands, 3 the millions, ...). Each group's words are appended
-// in reverse reading order, then the scale word of the group above it; one reversal at the end
-// puts the words in reading order. A group of three zeros takes back the scale word meant for it.
+// end (group 1 the units, 2 the thousands, 3 the millions, ...) and spelled from the highest
+// group down, each group's words in reading order and then its scale word. A group of three
+// zeros below the highest one has no scale word. The words go straight to their places and the
+// digits are only read: nothing is reversed.
 //
 // `Language` supplies the words:
-//   Append_Units(words, group, units, teen)  a units digit (0 to 9) of a group, teen or not
+//   Append_Units(words, group, units)        a units digit (0 to 9) of a group, not in a teen
 //   Ten(), Tens(t), Teen(u)                   10; t * 10 for t of 2 to 9; 10 + u for u of 1 to 9
-//   Append_Hundreds(words, h)                 a nonzero hundreds digit, in reverse reading order
-//   Scale(group, units, teen)                 the word after group `group` + 1, whose own units
-//                                             digit and teen-ness are given
-// `digits` is back in its order on return, whichever way it returns.
+//   Append_Hundreds(words, h)                 a nonzero hundreds digit, in reading order
+//   Scale(group, units, teen)                 the word after group `group` (2 and up), whose own
+//                                             units digit and teen-ness are given
 template <class Language>
-void Spell_By_Groups(std::vector<int>& digits, std::vector<std::string>& words,
+void Spell_By_Groups(const std::vector<int>& digits, std::vector<std::string>& words,
                      const Language& language) {
-  const Digit_Reversal reversal(digits);
+  // Hundreds, tens, units and a scale word, with English's "one hundred" as two.
+  const std::size_t most_words_per_group = 5;
   const std::size_t size = digits.size();
-  // Whether the group whose units digit is at `p` has the tens digit 1.
-  const auto teen_at = [&digits, size](std::size_t p) { return p + 1 < size && digits[p + 1] == 1; };
-  std::size_t p = 0;
-  for (int group = 1; p < size; ++group) {
+  const std::size_t groups = (size + 2) / 3;
+  words.reserve(words.size() + most_words_per_group * groups);
+
+  for (std::size_t group = groups; group >= 1; --group) {
+    // Position of the group's units digit; its tens and hundreds stand before it, if at all.
+    const std::size_t p = size - 1 - 3 * (group - 1);
     const int units = digits[p];
-    bool all_zero = units == 0;
-    language.Append_Units(words, group, units, teen_at(p));
-    ++p;
-    if (p < size) {
-      const int tens = digits[p];
-      if (tens != 0) all_zero = false;
-      if (tens >= 2) {
-        words.push_back(language.Tens(tens));
-      } else if (tens == 1 && units == 0) {
-        words.push_back(language.Ten());
-      } else if (tens == 1) {
-        words.pop_back();  // the units word gives way to the teen
-        words.push_back(language.Teen(units));
-      }
-      ++p;
+    const int tens = p >= 1 ? digits[p - 1] : 0;
+    const int hundreds = p >= 2 ? digits[p - 2] : 0;
+    const bool teen = tens == 1;
+
+    if (hundreds != 0) language.Append_Hundreds(words, hundreds);
+    if (teen && units != 0) {
+      words.push_back(language.Teen(units));
+    } else if (teen) {
+      words.push_back(language.Ten());
+    } else {
+      if (tens >= 2) words.push_back(language.Tens(tens));
+      language.Append_Units(words, static_cast<int>(group), units);
     }
-    if (p < size) {
-      const int hundreds = digits[p];
-      if (hundreds != 0) {
-        all_zero = false;
-        language.Append_Hundreds(words, hundreds);
-      }
-      ++p;
+    const bool all_zero = units == 0 && tens == 0 && hundreds == 0;
+    if (group >= 2 && (!all_zero || group == groups)) {
+      words.push_back(language.Scale(static_cast<int>(group), units, teen));
     }
-    if (p < size && all_zero && group > 1 && !words.empty()) words.pop_back();
-    if (p < size) words.push_back(language.Scale(group, digits[p], teen_at(p)));
   }
-  std::reverse(words.begin(), words.end());
 }
 
 }  // namespace numwords
