@@ -1,7 +1,6 @@
 #include "english/Dictionary_eng.h"
 
 #include <boost/make_shared.hpp>
-#include <cstddef>
 
 namespace numwords {
 
@@ -16,19 +15,6 @@ Dictionary_eng::Dictionary_eng()
   *tens = {"ten ",   "twenty ",  "thirty ", "forty ", "fifty ",
            "sixty ", "seventy ", "eighty ", "ninety "};
   *scales = {"hundred ", "thousand ", "million ", "billion ", "trillion "};
-}
-
-const std::string& Dictionary_eng::Get_Units(int index) const {
-  return units->at(static_cast<std::size_t>(index));
-}
-const std::string& Dictionary_eng::Get_Teens(int index) const {
-  return teens->at(static_cast<std::size_t>(index));
-}
-const std::string& Dictionary_eng::Get_Tens(int index) const {
-  return tens->at(static_cast<std::size_t>(index));
-}
-const std::string& Dictionary_eng::Get_Scales(int index) const {
-  return scales->at(static_cast<std::size_t>(index));
 }
 
 }  // namespace numwords

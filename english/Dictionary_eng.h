@@ -2,6 +2,7 @@
 #define NUMWORDS_ENGLISH_DICTIONARY_ENG_H
 
 #include <boost/shared_ptr.hpp>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,20 @@ class Dictionary_eng {
   Table tens;
   Table scales;
 };
+
+// Inline: spelling looks a word up for every word it writes.
+inline const std::string& Dictionary_eng::Get_Units(int index) const {
+  return units->at(static_cast<std::size_t>(index));
+}
+inline const std::string& Dictionary_eng::Get_Teens(int index) const {
+  return teens->at(static_cast<std::size_t>(index));
+}
+inline const std::string& Dictionary_eng::Get_Tens(int index) const {
+  return tens->at(static_cast<std::size_t>(index));
+}
+inline const std::string& Dictionary_eng::Get_Scales(int index) const {
+  return scales->at(static_cast<std::size_t>(index));
+}
 
 }  // namespace numwords
 

@@ -1,7 +1,6 @@
 #include "russian/Dictionary_rus.h"
 
 #include <boost/make_shared.hpp>
-#include <cstddef>
 #include <initializer_list>
 
 #include "console/Console_Text.h"
@@ -13,10 +12,6 @@ namespace {
 void Fill(std::vector<std::string>& table, std::initializer_list<const char*> utf8_words) {
   table.reserve(utf8_words.size());
   for (const char* word : utf8_words) table.push_back(Windows_1251_From_Utf8(word));
-}
-
-const std::string& Word(const boost::shared_ptr<std::vector<std::string>>& table, int index) {
-  return table->at(static_cast<std::size_t>(index));
 }
 
 }  // namespace
@@ -45,17 +40,5 @@ Dictionary_rus::Dictionary_rus()
   Fill(*billions, {"миллиард ", "миллиарда ", "миллиардов "});
   Fill(*trillions, {"триллион ", "триллиона ", "триллионов "});
 }
-
-const std::string& Dictionary_rus::Get_Units(int index) const { return Word(units, index); }
-const std::string& Dictionary_rus::Get_Feminine_Units(int index) const {
-  return Word(feminine_units, index);
-}
-const std::string& Dictionary_rus::Get_Teens(int index) const { return Word(teens, index); }
-const std::string& Dictionary_rus::Get_Tens(int index) const { return Word(tens, index); }
-const std::string& Dictionary_rus::Get_Hundreds(int index) const { return Word(hundreds, index); }
-const std::string& Dictionary_rus::Get_Thousands(int index) const { return Word(thousands, index); }
-const std::string& Dictionary_rus::Get_Millions(int index) const { return Word(millions, index); }
-const std::string& Dictionary_rus::Get_Billions(int index) const { return Word(billions, index); }
-const std::string& Dictionary_rus::Get_Trillions(int index) const { return Word(trillions, index); }
 
 }  // namespace numwords

@@ -2,6 +2,7 @@
 #define NUMWORDS_RUSSIAN_DICTIONARY_RUS_H
 
 #include <boost/shared_ptr.hpp>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,35 @@ class Dictionary_rus {
   Table billions;
   Table trillions;
 };
+
+// Inline: spelling looks a word up for every word it writes.
+inline const std::string& Dictionary_rus::Get_Units(int index) const {
+  return units->at(static_cast<std::size_t>(index));
+}
+inline const std::string& Dictionary_rus::Get_Feminine_Units(int index) const {
+  return feminine_units->at(static_cast<std::size_t>(index));
+}
+inline const std::string& Dictionary_rus::Get_Teens(int index) const {
+  return teens->at(static_cast<std::size_t>(index));
+}
+inline const std::string& Dictionary_rus::Get_Tens(int index) const {
+  return tens->at(static_cast<std::size_t>(index));
+}
+inline const std::string& Dictionary_rus::Get_Hundreds(int index) const {
+  return hundreds->at(static_cast<std::size_t>(index));
+}
+inline const std::string& Dictionary_rus::Get_Thousands(int index) const {
+  return thousands->at(static_cast<std::size_t>(index));
+}
+inline const std::string& Dictionary_rus::Get_Millions(int index) const {
+  return millions->at(static_cast<std::size_t>(index));
+}
+inline const std::string& Dictionary_rus::Get_Billions(int index) const {
+  return billions->at(static_cast<std::size_t>(index));
+}
+inline const std::string& Dictionary_rus::Get_Trillions(int index) const {
+  return trillions->at(static_cast<std::size_t>(index));
+}
 
 }  // namespace numwords
 
