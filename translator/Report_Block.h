@@ -21,8 +21,9 @@ struct Report_Texts {
 };
 
 // Spells both digit lists with the translator's own Translate and writes the five lines of its
-// block to `out`: header, decimal digits, octal digits, decimal words, octal words. The final
-// Print_Words empties the translator. Throws std::runtime_error with one of the failure texts.
+// block to `out`: header, decimal digits, octal digits, decimal words, octal words. The block
+// goes out through one Print_Words, which empties the translator; nothing is written when a
+// Translate fails. Throws std::runtime_error with one of the failure texts.
 void Display_Report(Translator_base& translator, std::ostream& out, const Report_Texts& texts,
                     const Digit_List& decimal_digits, const Digit_List& octal_digits);
 

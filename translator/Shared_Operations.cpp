@@ -1,6 +1,8 @@
 #include "translator/Shared_Operations.h"
 
 #include <boost/lexical_cast.hpp>
+#include <cstddef>
+#include <string>
 
 #include "console/Console_Text.h"
 
@@ -9,6 +11,23 @@ namespace {
 
 void Append_Digits(const std::string& text, std::vector<int>& digits) {
   for (const char c : text) digits.push_back(boost::lexical_cast<int>(c));
+}
+
+bool Is_Ascii(const std::string& text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+// ASCII is the same bytes in Windows-1251 and in every console code page, so it needs no
+// conversion, as the English header already shows; anything else is converted in one call.
+void Write_Text(std::ostream& out, const std::string& text) {
+  if (Is_Ascii(text)) {
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  } else {
+    Console_Write(out, text);
+  }
 }
 
 }  // namespace
@@ -22,7 +41,19 @@ bool Load_Digit_Lists(const Storage_Values& storage, const Digit_List& decimal_d
 }
 
 void Write_Word_List(std::ostream& out, const Word_List& word_list) {
-  for (const std::string& word : *word_list) Console_Write(out, word);
+  // One write for the whole list: a call into iconv costs far more than a word's bytes.
+  const std::vector<std::string>& pieces = *word_list;
+  if (pieces.size() == 1) {
+    Write_Text(out, pieces.front());
+    return;
+  }
+  std::size_t size = 0;
+  for (const std::string& piece : pieces) size += piece.size();
+  if (size == 0) return;
+  std::string text;
+  text.reserve(size);
+  for (const std::string& piece : pieces) text += piece;
+  Write_Text(out, text);
 }
 
 bool Clear_Lists(const Word_List& words, const Digit_List& decimal_digits,
