@@ -10,7 +10,11 @@ namespace numwords {
 namespace {
 
 void Append_Digits(const std::string& text, std::vector<int>& digits) {
-  for (const char c : text) digits.push_back(boost::lexical_cast<int>(c));
+  digits.reserve(digits.size() + text.size());
+  for (const char c : text) {
+    // Anything but a digit still goes through the conversion, for its bad_lexical_cast.
+    digits.push_back(c >= '0' && c <= '9' ? c - '0' : boost::lexical_cast<int>(c));
+  }
 }
 
 bool Is_Ascii(const std::string& text) {
