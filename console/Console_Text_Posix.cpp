@@ -1,4 +1,6 @@
 // On Linux the console's code page is UTF-8.
+#include <cstddef>
+#include <cstring>
 #include <stdexcept>
 
 #include "console/Code_Page_Converter.h"
@@ -18,15 +20,62 @@ Code_Page_Converter& Source_Converter() {
   return converter;
 }
 
+// The UTF-8 form of every Windows-1251 byte, made once with the console's converter. A text is
+// then written by lookup: iconv spends several nanoseconds on each byte and more on each call,
+// which made the conversion the larger part of writing a report.
+class Utf8_Forms {
+ public:
+  struct Form {
+    char bytes[4] = {};
+    unsigned char size = 0;
+    bool known = false;  // false for a byte the code page leaves unassigned
+  };
+
+  explicit Utf8_Forms(Code_Page_Converter& converter) {
+    for (int byte = 0; byte < 0x80; ++byte) {  // ASCII is its own UTF-8 form
+      forms[byte].bytes[0] = static_cast<char>(byte);
+      forms[byte].size = 1;
+      forms[byte].known = true;
+    }
+    for (int byte = 0x80; byte < 0x100; ++byte) {
+      const char in = static_cast<char>(byte);
+      Form& form = forms[byte];
+      form.known = converter.Convert(&in, 1, [&form](const char* bytes, std::size_t size) {
+        for (std::size_t i = 0; i < size && form.size < sizeof form.bytes; ++i) {
+          form.bytes[form.size++] = bytes[i];
+        }
+      });
+    }
+  }
+
+  const Form& operator[](char byte) const { return forms[static_cast<unsigned char>(byte)]; }
+
+ private:
+  Form forms[0x100];
+};
+
 }  // namespace
 
 void Console_Write(std::ostream& out, const std::string& windows_1251_text) {
-  const bool converted = Console_Converter().Convert(
-      windows_1251_text.data(), windows_1251_text.size(),
-      [&out](const char* bytes, std::size_t size) {
-        out.write(bytes, static_cast<std::streamsize>(size));
-      });
-  if (!converted) out.setstate(std::ios::failbit);
+  static const Utf8_Forms forms(Console_Converter());
+  char buffer[512];
+  std::size_t used = 0;
+  const auto write = [&out, &buffer, &used] {
+    if (used != 0) out.write(buffer, static_cast<std::streamsize>(used));
+    used = 0;
+  };
+  for (const char byte : windows_1251_text) {
+    const Utf8_Forms::Form& form = forms[byte];
+    if (!form.known) {
+      write();  // what came before the byte, as iconv would have converted it
+      out.setstate(std::ios::failbit);
+      return;
+    }
+    if (used + sizeof form.bytes > sizeof buffer) write();
+    std::memcpy(buffer + used, form.bytes, sizeof form.bytes);  // a fixed size copies fastest
+    used += form.size;
+  }
+  write();
 }
 
 std::string Windows_1251_From_Utf8(const std::string& utf8_text) {
