@@ -3,28 +3,48 @@
 #include <boost/make_shared.hpp>
 #include <cstddef>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace numwords {
 namespace {
 
-std::size_t Text_Size(const std::vector<std::string>& pieces) {
-  std::size_t size = 0;
-  for (const std::string& piece : pieces) size += piece.size();
-  return size;
-}
-
-void Append_Digits(std::string& block, const std::vector<int>& digits) {
+// As a stream writes the ints; Init's lists hold 0 to 9 only.
+std::string Digit_Text(const std::vector<int>& digits) {
+  std::string text;
+  text.reserve(digits.size());
   for (const int digit : digits) {
     if (digit >= 0 && digit <= 9) {
-      block += static_cast<char>('0' + digit);
+      text += static_cast<char>('0' + digit);
     } else {
-      block += std::to_string(digit);  // as a stream writes an int; not seen from Init's lists
+      text += std::to_string(digit);
     }
   }
+  return text;
 }
 
-void Append_Words(std::string& block, const std::vector<std::string>& words) {
-  for (const std::string& word : words) block += word;
+// The pieces of a block after its header, in order, each handed to `take`.
+template <class Take>
+void For_Each_Piece(const Report_Texts& texts, const std::string& decimal_text,
+                    const std::string& octal_text, const std::vector<std::string>& decimal_words,
+                    const std::vector<std::string>& octal_words, Take&& take) {
+  const std::string_view line_end = "\n";
+  const std::string_view space = " ";
+  take(line_end);
+  take(decimal_text);
+  take(space);
+  take(texts.decimal_suffix);
+  take(line_end);
+  take(octal_text);
+  take(space);
+  take(texts.octal_suffix);
+  take(line_end);
+  for (const std::string& word : decimal_words) take(word);
+  take(texts.decimal_suffix);
+  take(line_end);
+  for (const std::string& word : octal_words) take(word);
+  take(texts.octal_suffix);
+  take(line_end);
 }
 
 }  // namespace
@@ -42,32 +62,25 @@ void Display_Report(Translator_base& translator, std::ostream& out, const Report
   }
 
   // The whole block goes out in one piece, so that it costs one conversion rather than one per
-  // word; the header is left out of it when it is written as it is.
-  std::string block;
-  block.reserve(texts.header.size() + decimal_digits->size() + octal_digits->size() +
-                2 * (texts.decimal_suffix.size() + texts.octal_suffix.size()) +
-                Text_Size(*decimal_words) + Text_Size(*octal_words) + 8);
-  if (texts.header_needs_conversion) {
-    block += texts.header;
-  } else {
-    out << texts.header;
-  }
-  block += '\n';
-  Append_Digits(block, *decimal_digits);
-  block += ' ';
-  block += texts.decimal_suffix;
-  block += '\n';
-  Append_Digits(block, *octal_digits);
-  block += ' ';
-  block += texts.octal_suffix;
-  block += '\n';
-  Append_Words(block, *decimal_words);
-  block += texts.decimal_suffix;
-  block += '\n';
-  Append_Words(block, *octal_words);
-  block += texts.octal_suffix;
-  block += '\n';
+  // word; the header is left out of it when it is written as it is. It is measured first and
+  // then filled, with a single allocation.
+  const std::string decimal_text = Digit_Text(*decimal_digits);
+  const std::string octal_text = Digit_Text(*octal_digits);
+  const std::string_view header =
+      texts.header_needs_conversion ? std::string_view(texts.header) : std::string_view();
+  std::size_t size = header.size();
+  For_Each_Piece(texts, decimal_text, octal_text, *decimal_words, *octal_words,
+                 [&size](std::string_view piece) { size += piece.size(); });
+  std::string block(size, '\0');
+  char* at = &block[0];
+  const auto put = [&at](std::string_view piece) {
+    piece.copy(at, piece.size());
+    at += piece.size();
+  };
+  put(header);
+  For_Each_Piece(texts, decimal_text, octal_text, *decimal_words, *octal_words, put);
 
+  if (!texts.header_needs_conversion) out << texts.header;
   const Word_List result = boost::make_shared<std::vector<std::string>>();
   result->push_back(std::move(block));
   if (!translator.Print_Words(out, result)) throw std::runtime_error(texts.display_failure);

@@ -18,10 +18,10 @@ void Append_Digits(const std::string& text, std::vector<int>& digits) {
 }
 
 bool Is_Ascii(const std::string& text) {
-  for (const char c : text) {
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  }
-  return true;
+  // No early way out, so that the compiler can take many bytes at a step.
+  unsigned char all = 0;
+  for (const char c : text) all |= static_cast<unsigned char>(c);
+  return all < 0x80;
 }
 
 // ASCII is the same bytes in Windows-1251 and in every console code page, so it needs no
