@@ -11,8 +11,9 @@ namespace numwords {
 namespace bench {
 
 // The console report, with one counter more on each of our runs: the time of its yardstick (an
-// ICU run of the same input, run before it) divided by its own, so that one run shows how far
-// ahead we are.
+// ICU run of the same numbers) divided by its own, so that one run shows how far ahead we are.
+// Repetitions may come in any order; a run waits until its yardstick has been reported. At the
+// end a table of the medians follows, ready for the README.
 class Ratio_Reporter : public benchmark::ConsoleReporter {
  public:
   Ratio_Reporter() : benchmark::ConsoleReporter(OO_None) {}
@@ -21,14 +22,22 @@ class Ratio_Reporter : public benchmark::ConsoleReporter {
   void Compare(const std::string& ours, const std::string& yardstick, const std::string& counter);
 
   void ReportRuns(const std::vector<Run>& runs) override;
+  void Finalize() override;
 
  private:
-  struct Yardstick {
-    std::string name;
+  struct Pair {
+    std::string ours;
+    std::string yardstick;
     std::string counter;
   };
-  std::map<std::string, Yardstick> yardsticks;  // by our benchmark's name
-  std::map<std::string, double> times;          // ns per number, by name and statistic
+
+  // Adds the counter to `run`; false when the yardstick's time is not known yet.
+  bool Add_Ratio(Run& run) const;
+  void Print_Table();
+
+  std::vector<Pair> pairs;                // in the order they were given
+  std::map<std::string, double> times;    // ns per number, by name and statistic
+  std::vector<std::vector<Run>> waiting;  // our runs whose yardstick is still to come
 };
 
 }  // namespace bench

@@ -95,8 +95,19 @@ void Register(Ratio_Reporter& reporter, const Input_Set& input) {
 
 int main(int argc, char** argv) {
   using namespace numwords::bench;
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // Repetitions spread over the whole run in random order, so that ICU and we meet the same
+  // moments of a busy machine; the figures quoted are the medians. Flags given on the command
+  // line come after these and win.
+  std::vector<std::string> words = {argv[0], "--benchmark_repetitions=5",
+                                    "--benchmark_enable_random_interleaving=true",
+                                    "--benchmark_report_aggregates_only=true"};
+  words.insert(words.end(), argv + 1, argv + argc);
+  std::vector<char*> arguments;
+  for (std::string& word : words) arguments.push_back(&word[0]);
+  int count = static_cast<int>(arguments.size());
+  benchmark::Initialize(&count, arguments.data());
+  if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
+
   Add_Machine_Context();
   const std::vector<Input_Set> inputs = Make_Input_Sets();
   Ratio_Reporter reporter;
