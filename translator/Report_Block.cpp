@@ -81,7 +81,9 @@ void Display_Report(Translator_base& translator, std::ostream& out, const Report
   For_Each_Piece(texts, decimal_text, octal_text, *decimal_words, *octal_words, put);
 
   if (!texts.header_needs_conversion) out << texts.header;
-  const Word_List result = boost::make_shared<std::vector<std::string>>();
+  // The decimal words are in the block now; their list, with its memory, carries the block.
+  const Word_List& result = decimal_words;
+  result->clear();
   result->push_back(std::move(block));
   if (!translator.Print_Words(out, result)) throw std::runtime_error(texts.display_failure);
 }
