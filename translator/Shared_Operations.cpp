@@ -45,7 +45,7 @@ bool Load_Digit_Lists(const Storage_Values& storage, const Digit_List& decimal_d
 }
 
 void Write_Word_List(std::ostream& out, const Word_List& word_list) {
-  // One write for the whole list: a call into iconv costs far more than a word's bytes.
+  // One write for the whole list: each console write costs far more than a word's bytes.
   const std::vector<std::string>& pieces = *word_list;
   if (pieces.size() == 1) {
     Write_Text(out, pieces.front());
