@@ -23,9 +23,13 @@ std::int64_t Draw(std::mt19937_64& engine, std::int64_t low, std::int64_t high) 
   return low + static_cast<std::int64_t>(engine() % span);
 }
 
+// Exactly as long as the number, so that the lists lie close together in memory, one after the
+// other, as the benchmarks walk them.
 Digit_List Digits_Of(std::int64_t number) {
+  const std::string text = std::to_string(number);
   const Digit_List digits = boost::make_shared<std::vector<int>>();
-  for (const char c : std::to_string(number)) digits->push_back(c - '0');
+  digits->reserve(text.size());
+  for (const char c : text) digits->push_back(c - '0');
   return digits;
 }
 
