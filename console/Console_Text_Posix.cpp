@@ -25,7 +25,7 @@ Code_Page_Converter& Source_Converter() {
 // which made the conversion the larger part of writing a report.
 class Utf8_Forms {
  public:
-  struct Form {
+  struct alignas(8) Form {  // eight bytes, so that finding one takes a shift
     char bytes[4] = {};
     unsigned char size = 0;
     bool known = false;  // false for a byte the code page leaves unassigned
