@@ -9,7 +9,6 @@
 
 #include "console/Console_Text.h"
 #include "english/Translator_eng.h"
-#include "russian/Russian_Text.h"
 #include "russian/Translator_rus.h"
 #include "storage/Storage_Values.h"
 
@@ -39,7 +38,7 @@ void Run(std::istream& in, std::ostream& out, const std::function<void()>& wait_
   const boost::shared_ptr<Translator_base> english = boost::make_shared<Translator_eng>();
   const boost::shared_ptr<Storage_Values> storage = boost::make_shared<Storage_Values>();
 
-  Console_Write(out, Windows_1251_From_Russian_Utf8("Введите число: "));
+  Console_Write(out, Windows_1251_From_Utf8("Введите число: "));
   out << std::endl;
 
   const std::int64_t value = Read_Value(in);

@@ -3,7 +3,7 @@
 #include <boost/make_shared.hpp>
 #include <initializer_list>
 
-#include "russian/Russian_Text.h"
+#include "console/Console_Text.h"
 
 namespace numwords {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 // The words are written here in UTF-8 and kept in Windows-1251, converted once.
 void Fill(std::vector<std::string>& table, std::initializer_list<const char*> utf8_words) {
   table.reserve(utf8_words.size());
-  for (const char* word : utf8_words) table.push_back(Windows_1251_From_Russian_Utf8(word));
+  for (const char* word : utf8_words) table.push_back(Windows_1251_From_Utf8(word));
 }
 
 }  // namespace

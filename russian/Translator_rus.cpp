@@ -2,7 +2,7 @@
 
 #include <boost/make_shared.hpp>
 
-#include "russian/Russian_Text.h"
+#include "console/Console_Text.h"
 #include "translator/Group_Spelling.h"
 #include "translator/Report_Block.h"
 #include "translator/Shared_Operations.h"
@@ -83,10 +83,10 @@ bool Translator_rus::Translate(Digit_List digits, Word_List word_list) {
 
 void Translator_rus::Display(std::ostream& out) {
   static const Report_Texts texts = {
-      Windows_1251_From_Russian_Utf8("по-русски: "),
+      Windows_1251_From_Utf8("по-русски: "),
       true,
-      Windows_1251_From_Russian_Utf8("в десятичной системе."),
-      Windows_1251_From_Russian_Utf8("в восьмеричной системе."),
+      Windows_1251_From_Utf8("в десятичной системе."),
+      Windows_1251_From_Utf8("в восьмеричной системе."),
       "Can't translate input decimal value in russian language.",
       "Can't translate input octal value in russian language.",
       "Can't display the result in russian language.",
