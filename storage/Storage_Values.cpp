@@ -38,9 +38,10 @@ void Storage_Values::Check_Digits() {
 }
 
 bool Storage_Values::Decimal_To_Octal(std::int64_t number) {
-  // Only positive numbers come here, so every octal digit is 0 to 7.
-  for (; number >= 8; number /= 8) octal_text->push_back(static_cast<char>('0' + number % 8));
-  octal_text->push_back(static_cast<char>('0' + number));
+  for (; number >= 8; number /= 8) {
+    octal_text->push_back(boost::lexical_cast<char>(static_cast<int>(number % 8)));
+  }
+  octal_text->push_back(boost::lexical_cast<char>(static_cast<int>(number)));
   std::reverse(octal_text->begin(), octal_text->end());
   return !octal_text->empty();
 }
