@@ -37,7 +37,7 @@ void Code_Page_Converter::Close() noexcept {
 }
 
 Code_Page_Converter::Step Code_Page_Converter::Convert_Step(const char** in, std::size_t* in_left,
-                                                             char** out, std::size_t* out_left) {
+                                                            char** out, std::size_t* out_left) {
   // iconv(3) takes a non-const input pointer but never writes through it.
   char** input = const_cast<char**>(in);
   if (iconv(descriptor, input, in_left, out, out_left) != static_cast<std::size_t>(-1)) {

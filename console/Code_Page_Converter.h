@@ -43,7 +43,8 @@ bool Code_Page_Converter::Convert(const char* text, std::size_t size, Sink&& sin
     char* out = buffer;
     std::size_t out_left = sizeof buffer;
     const Step step = Convert_Step(&text, &size, &out, &out_left);
-    if (out != buffer) sink(static_cast<const char*>(buffer), static_cast<std::size_t>(out - buffer));
+    if (out != buffer)
+      sink(static_cast<const char*>(buffer), static_cast<std::size_t>(out - buffer));
     if (step == Step::done) return true;
     if (step == Step::invalid) return false;
   }

@@ -81,11 +81,9 @@ void Console_Write(std::ostream& out, const std::string& windows_1251_text) {
 std::string Windows_1251_From_Utf8(const std::string& utf8_text) {
   std::string result;
   result.reserve(utf8_text.size());
-  const bool converted =
-      Source_Converter().Convert(utf8_text.data(), utf8_text.size(),
-                                 [&result](const char* bytes, std::size_t size) {
-                                   result.append(bytes, size);
-                                 });
+  const bool converted = Source_Converter().Convert(
+      utf8_text.data(), utf8_text.size(),
+      [&result](const char* bytes, std::size_t size) { result.append(bytes, size); });
   if (!converted) throw std::logic_error("text has no Windows-1251 form: " + utf8_text);
   return result;
 }

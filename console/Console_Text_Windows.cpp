@@ -36,8 +36,8 @@ std::string Windows_1251_From_Utf8(const std::string& utf8_text) {
                                        0, nullptr, &replaced);
   if (size <= 0 || replaced) refuse();
   std::string result(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(1251, WC_NO_BEST_FIT_CHARS, wide.data(), wide_size, &result[0], size,
-                      nullptr, nullptr);
+  WideCharToMultiByte(1251, WC_NO_BEST_FIT_CHARS, wide.data(), wide_size, &result[0], size, nullptr,
+                      nullptr);
   return result;
 }
 

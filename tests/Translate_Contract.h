@@ -44,8 +44,8 @@ inline void Expect_No_Words_Without_A_Nonzero_Digit(Translator_base& translator)
 
 // A digit outside 0 to 9 is refused with std::out_of_range rather than read past a table.
 inline void Expect_Bad_Digit_Refused(Translator_base& translator) {
-  for (const std::vector<int>& bad : {std::vector<int>{10}, std::vector<int>{-1},
-                                      std::vector<int>{1, 10, 0}}) {
+  for (const std::vector<int>& bad :
+       {std::vector<int>{10}, std::vector<int>{-1}, std::vector<int>{1, 10, 0}}) {
     EXPECT_THROW(translator.Translate(boost::make_shared<std::vector<int>>(bad), Words()),
                  std::out_of_range);
   }

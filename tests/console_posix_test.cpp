@@ -19,7 +19,9 @@ TEST(Console_Write_Posix, WritesUtf8) {
 TEST(Console_Write_Posix, ByteWithoutACharacterSetsFailbit) {
   // 0x98 is the one byte that Windows-1251 leaves unassigned.
   std::ostringstream out;
-  Console_Write(out, "ab\x98" "cd");
+  Console_Write(out,
+                "ab\x98"
+                "cd");
   EXPECT_TRUE(out.fail());
   EXPECT_EQ(out.str(), "ab");
 }

@@ -25,7 +25,9 @@ TEST(Console_Write, LongTextComesOutWhole) {
   std::string text;
   std::string expected;
   for (int i = 0; i < 1000; ++i) {
-    text += "\xFF" "a";  // "я" and an ASCII letter
+    text +=
+        "\xFF"
+        "a";  // "я" and an ASCII letter
     expected += "яa";
   }
   std::ostringstream out;

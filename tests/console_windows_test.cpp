@@ -1,6 +1,6 @@
 // The console text write on Windows: CharToOemA into the console's OEM code page.
-#include <windows.h>
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <sstream>
 

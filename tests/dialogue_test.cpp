@@ -1,3 +1,5 @@
+#include "driver/Dialogue.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -5,7 +7,6 @@
 #include <streambuf>
 #include <string>
 
-#include "driver/Dialogue.h"
 #include "tests/Console_Bytes.h"
 #include "tests/Expected_Blocks.h"
 
@@ -104,10 +105,12 @@ class Full_After : public std::streambuf {
 };
 
 TEST(Dialogue, OutputThatFailsMidwayIsAFailedRun) {
-  const std::string up_to_english = prompt_line + "\n" + test::Console_Bytes(test::russian_block_25);
+  const std::string up_to_english =
+      prompt_line + "\n" + test::Console_Bytes(test::russian_block_25);
   // No room at all; room for the prompt and a little more; room for all but the Russian block's
   // last byte.
-  for (const std::size_t room : {std::size_t{0}, prompt_line.size() + 5, up_to_english.size() - 1}) {
+  for (const std::size_t room :
+       {std::size_t{0}, prompt_line.size() + 5, up_to_english.size() - 1}) {
     Full_After buffer(room);
     std::ostream out(&buffer);
     std::istringstream in("25\n");

@@ -76,9 +76,9 @@ TEST(Dictionary_eng, HoldsTheWords) {
   EXPECT_EQ(Words(tables[1]),
             (std::vector<std::string>{"eleven ", "twelve ", "thirteen ", "fourteen ", "fifteen ",
                                       "sixteen ", "seventeen ", "eighteen ", "nineteen "}));
-  EXPECT_EQ(Words(tables[2]), (std::vector<std::string>{"ten ", "twenty ", "thirty ", "forty ",
-                                                        "fifty ", "sixty ", "seventy ", "eighty ",
-                                                        "ninety "}));
+  EXPECT_EQ(Words(tables[2]),
+            (std::vector<std::string>{"ten ", "twenty ", "thirty ", "forty ", "fifty ", "sixty ",
+                                      "seventy ", "eighty ", "ninety "}));
   EXPECT_EQ(Words(tables[3]), (std::vector<std::string>{"hundred ", "thousand ", "million ",
                                                         "billion ", "trillion "}));
 }
@@ -94,8 +94,8 @@ TEST(Dictionary_rus, HoldsTheWordsInWindows1251) {
   const std::vector<std::vector<std::string>> expected = {
       {"один ", "два ", "три ", "четыре ", "пять ", "шесть ", "семь ", "восемь ", "девять "},
       {"одна ", "две "},
-      {"одиннадцать ", "двенадцать ", "тринадцать ", "четырнадцать ", "пятнадцать ",
-       "шестнадцать ", "семнадцать ", "восемнадцать ", "девятнадцать "},
+      {"одиннадцать ", "двенадцать ", "тринадцать ", "четырнадцать ", "пятнадцать ", "шестнадцать ",
+       "семнадцать ", "восемнадцать ", "девятнадцать "},
       {"десять ", "двадцать ", "тридцать ", "сорок ", "пятьдесят ", "шестьдесят ", "семьдесят ",
        "восемьдесят ", "девяносто "},
       {"сто ", "двести ", "триста ", "четыреста ", "пятьсот ", "шестьсот ", "семьсот ",

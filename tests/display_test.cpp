@@ -52,10 +52,10 @@ TEST(Display, SameDigitsInBothLinesBelowEight) {
 TEST(Display, DigitsWithoutSeparators) {
   Translator_rus russian;
   EXPECT_EQ(Block(russian, 100), test::Console_Bytes("по-русски: \n"
-                                                    "100 в десятичной системе.\n"
-                                                    "144 в восьмеричной системе.\n"
-                                                    "сто в десятичной системе.\n"
-                                                    "сто сорок четыре в восьмеричной системе.\n"));
+                                                     "100 в десятичной системе.\n"
+                                                     "144 в восьмеричной системе.\n"
+                                                     "сто в десятичной системе.\n"
+                                                     "сто сорок четыре в восьмеричной системе.\n"));
 }
 
 struct Language_Failures {

@@ -1,8 +1,8 @@
 // Runs the built program as its own process, with a pipe on standard input, and compares what
 // it writes byte for byte.
 #include <fcntl.h>
-#include <iconv.h>
 #include <gtest/gtest.h>
+#include <iconv.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -107,7 +107,8 @@ Process_Result Run_Program(const std::string& input, const char* stdout_path = n
   posix_spawn_file_actions_adddup2(&actions, out_target, STDOUT_FILENO);
   posix_spawn_file_actions_adddup2(&actions, err_pipe[1], STDERR_FILENO);
   std::vector<char*> argv;
-  for (const std::string& word : The_Target().command) argv.push_back(const_cast<char*>(word.c_str()));
+  for (const std::string& word : The_Target().command)
+    argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
   pid_t pid = -1;
   EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
@@ -142,12 +143,14 @@ Process_Result Run_Program(const std::string& input, const char* stdout_path = n
       while (fds[i].fd >= 0 && (n = read(fds[i].fd, buffer, sizeof buffer)) > 0) {
         sinks[i]->append(buffer, static_cast<std::size_t>(n));
       }
-      if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) Close(std::exchange(fds[i].fd, -1));
+      if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR))
+        Close(std::exchange(fds[i].fd, -1));
     }
     if (fds[2].fd >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
       const ssize_t n = write(fds[2].fd, input.data() + written, input.size() - written);
       if (n > 0) written += static_cast<std::size_t>(n);
-      if ((n < 0 && errno != EAGAIN) || written == input.size()) Close(std::exchange(fds[2].fd, -1));
+      if ((n < 0 && errno != EAGAIN) || written == input.size())
+        Close(std::exchange(fds[2].fd, -1));
     }
     if (!exited) exited = waitpid(pid, &status, WNOHANG) == pid;
     if (!exited && std::chrono::steady_clock::now() > deadline) {
@@ -179,28 +182,27 @@ const std::string not_digits_line =
 
 TEST(End_To_End, DialogueOf25) {
   const Process_Result result = Run_Program("25\n");
-  EXPECT_EQ(result.out, On_Console(
-            "Введите число: \n"
-            "\n"
-            "по-русски: \n"
-            "25 в десятичной системе.\n"
-            "31 в восьмеричной системе.\n"
-            "двадцать пять в десятичной системе.\n"
-            "тридцать один в восьмеричной системе.\n"
-            "\n"
-            "in english: \n"
-            "25 in decimal system.\n"
-            "31 in octal system.\n"
-            "twenty five in decimal system.\n"
-            "thirty one in octal system.\n"
-            "\n"));
+  EXPECT_EQ(result.out, On_Console("Введите число: \n"
+                                   "\n"
+                                   "по-русски: \n"
+                                   "25 в десятичной системе.\n"
+                                   "31 в восьмеричной системе.\n"
+                                   "двадцать пять в десятичной системе.\n"
+                                   "тридцать один в восьмеричной системе.\n"
+                                   "\n"
+                                   "in english: \n"
+                                   "25 in decimal system.\n"
+                                   "31 in octal system.\n"
+                                   "twenty five in decimal system.\n"
+                                   "thirty one in octal system.\n"
+                                   "\n"));
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.status, 0);
 }
 
 TEST(End_To_End, InputsAndTheirDialogues) {
-  const std::string report_25 = Report(numwords::test::russian_block_25,
-                                       numwords::test::english_block_25);
+  const std::string report_25 =
+      Report(numwords::test::russian_block_25, numwords::test::english_block_25);
   const struct {
     const char* name;
     std::string input;

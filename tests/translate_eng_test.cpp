@@ -41,7 +41,8 @@ TEST(Translator_eng_Translate, SpellsTheNumbers) {
        "nine trillion nine hundred ninety nine billion nine hundred ninety nine million nine "
        "hundred ninety nine thousand nine hundred ninety nine"},
       {"221411634517777",
-       "two hundred twenty one trillion four hundred eleven billion six hundred thirty four million "
+       "two hundred twenty one trillion four hundred eleven billion six hundred thirty four "
+       "million "
        "five hundred seventeen thousand seven hundred seventy seven"},
   };
   Translator_eng translator;
