@@ -3,25 +3,14 @@
 #include <boost/make_shared.hpp>
 #include <random>
 
+#include "tests/Number_Draws.h"
+
 namespace numwords {
 namespace bench {
 namespace {
 
 const std::size_t random_count = 100000;
 const std::uint64_t seed = 20240917;
-
-std::int64_t Power_Of_Ten(int exponent) {
-  std::int64_t power = 1;
-  for (int i = 0; i < exponent; ++i) power *= 10;
-  return power;
-}
-
-// Uniform in [low, high]. The engine's output is fixed by the standard and the mapping is ours,
-// so every standard library draws the same numbers.
-std::int64_t Draw(std::mt19937_64& engine, std::int64_t low, std::int64_t high) {
-  const std::uint64_t span = static_cast<std::uint64_t>(high - low) + 1;
-  return low + static_cast<std::int64_t>(engine() % span);
-}
 
 // Exactly as long as the number, so that the lists lie close together in memory, one after the
 // other, as the benchmarks walk them.
@@ -47,14 +36,13 @@ std::vector<Input_Set> Make_Input_Sets() {
 
   std::vector<std::int64_t> thirteen_digits;
   for (std::size_t i = 0; i < random_count; ++i) {
-    thirteen_digits.push_back(Draw(engine, Power_Of_Ten(12), Power_Of_Ten(13) - 1));
+    thirteen_digits.push_back(
+        test::Draw(engine, test::Power_Of_Ten(12), test::Power_Of_Ten(13) - 1));
   }
 
   std::vector<std::int64_t> any_length;
   for (std::size_t i = 0; i < random_count; ++i) {
-    const int length = static_cast<int>(Draw(engine, 1, 15));
-    const std::int64_t low = length == 1 ? 1 : Power_Of_Ten(length - 1);
-    any_length.push_back(Draw(engine, low, Power_Of_Ten(length) - 1));
+    any_length.push_back(test::Draw_Any_Length(engine));
   }
 
   std::vector<std::int64_t> in_order;

@@ -1,0 +1,143 @@
+// Our words against ICU's rule-based spellout, an independent speller, on every number from 1 to
+// 1,000,000 and on a million random numbers of 1 to 15 digits (octal texts reach 15 digits).
+#include <gtest/gtest.h>
+#include <unicode/locid.h>
+#include <unicode/rbnf.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/Console_Text.h"
+#include "english/Translator_eng.h"
+#include "russian/Translator_rus.h"
+#include "tests/Number_Draws.h"
+#include "tests/Translator_Fixture.h"
+
+namespace numwords {
+namespace {
+
+const std::uint64_t seed = 20261222;
+const std::size_t shown_differences = 10;
+
+// One language's two spellers and how our words are brought to ICU's form.
+class Speller_Pair {
+ public:
+  Speller_Pair(Translator_base& ours, const char* locale, bool russian)
+      : ours(ours), russian(russian) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu_speller = std::make_unique<icu::RuleBasedNumberFormat>(icu::URBNF_SPELLOUT,
+                                                               icu::Locale(locale), status);
+    if (U_FAILURE(status)) {
+      ADD_FAILURE() << "ICU has no spellout for " << locale << ": " << u_errorName(status);
+      icu_speller.reset();
+    }
+  }
+
+  bool Ready() const { return icu_speller != nullptr; }
+
+  // Our words in UTF-8, one space between them.
+  std::string Ours(std::int64_t number) {
+    const Word_List words = test::Words();
+    if (!ours.Translate(test::Digits(std::to_string(number)), words)) return "(no words)";
+    std::string text;
+    for (const std::string& word : *words) text += word;
+    if (!text.empty() && text.back() == ' ') text.pop_back();
+    if (!russian) return text;
+    // The Russian words are Windows-1251: shown the way the console shows them.
+    std::ostringstream utf8;
+    Console_Write(utf8, text);
+    return utf8.str();
+  }
+
+  // ICU's words; English hyphens ("twenty-one") become spaces.
+  std::string Icus(std::int64_t number) const {
+    icu::UnicodeString spelled;
+    icu_speller->format(static_cast<int64_t>(number), spelled);
+    std::string text;
+    spelled.toUTF8String(text);
+    if (!russian) std::replace(text.begin(), text.end(), '-', ' ');
+    return text;
+  }
+
+ private:
+  Translator_base& ours;
+  bool russian;
+  std::unique_ptr<icu::RuleBasedNumberFormat> icu_speller;
+};
+
+// Compares every number of `numbers` in both languages; shows the first differences.
+template <class Numbers>
+void Expect_Agreement(const Numbers& numbers, const std::string& source) {
+  Translator_eng english_translator;
+  Translator_rus russian_translator;
+  Speller_Pair english(english_translator, "en", false);
+  Speller_Pair russian(russian_translator, "ru", true);
+  ASSERT_TRUE(english.Ready() && russian.Ready());
+
+  std::size_t compared = 0;
+  std::size_t differences = 0;
+  for (const std::int64_t number : numbers) {
+    for (Speller_Pair* pair : {&english, &russian}) {
+      ++compared;
+      const std::string ours = pair->Ours(number);
+      const std::string icus = pair->Icus(number);
+      if (ours == icus) continue;
+      if (++differences <= shown_differences) {
+        ADD_FAILURE() << number << " (" << source << ")\n  ours: " << ours << "\n  ICU:  " << icus;
+      }
+    }
+  }
+  EXPECT_EQ(differences, 0u) << "spellings that differ, of " << compared << " (" << source << ")";
+}
+
+// 1, 2, ..., last, without holding them in memory.
+class Counting {
+ public:
+  explicit Counting(std::int64_t last) : last(last) {}
+  class iterator {
+   public:
+    explicit iterator(std::int64_t value) : value(value) {}
+    std::int64_t operator*() const { return value; }
+    iterator& operator++() {
+      ++value;
+      return *this;
+    }
+    bool operator!=(const iterator& other) const { return value != other.value; }
+
+   private:
+    std::int64_t value;
+  };
+  iterator begin() const { return iterator(1); }
+  iterator end() const { return iterator(last + 1); }
+
+ private:
+  std::int64_t last;
+};
+
+// `count` numbers of 1 to 15 digits, the same on every run.
+std::vector<std::int64_t> Random_Numbers(std::size_t count) {
+  std::mt19937_64 engine(seed);
+  std::vector<std::int64_t> numbers;
+  numbers.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    numbers.push_back(test::Draw_Any_Length(engine));
+  }
+  return numbers;
+}
+
+TEST(Icu_Agreement, EveryNumberUpToAMillion) {
+  Expect_Agreement(Counting(1000000), "1 to 1,000,000");
+}
+
+TEST(Icu_Agreement, RandomNumbersOfOneToFifteenDigits) {
+  Expect_Agreement(Random_Numbers(1000000), "random, seed " + std::to_string(seed));
+}
+
+}  // namespace
+}  // namespace numwords
