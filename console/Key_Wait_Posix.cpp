@@ -1,3 +1,6 @@
+#include <poll.h>
+#include <signal.h>
+#include <sys/signalfd.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -36,19 +39,85 @@ class Single_Key_Mode {
   bool active = false;
 };
 
+// For its lifetime, the signals that would end the process while the terminal is in single-key
+// mode (a hang-up, kill's default, an interrupt or quit sent from elsewhere) are held back and
+// can be read from Fd() instead, so the wait can put the terminal back before the process ends.
+// Signals that are ignored or handled are left as they are.
+class Held_Signals {
+ public:
+  Held_Signals() noexcept {
+    sigemptyset(&held);
+    for (const int signal_number : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) {
+      struct sigaction action {};
+      if (sigaction(signal_number, nullptr, &action) == 0 && action.sa_handler == SIG_DFL) {
+        sigaddset(&held, signal_number);
+      }
+    }
+    if (sigprocmask(SIG_BLOCK, &held, &previous) != 0) return;
+    blocked = true;
+    fd = signalfd(-1, &held, SFD_CLOEXEC | SFD_NONBLOCK);
+  }
+  ~Held_Signals() {
+    if (fd >= 0) close(fd);
+    // A signal still pending is delivered here, and ends the process as it would have.
+    if (blocked) sigprocmask(SIG_SETMASK, &previous, nullptr);
+  }
+  Held_Signals(const Held_Signals&) = delete;
+  Held_Signals& operator=(const Held_Signals&) = delete;
+
+  // Readable when a held signal has arrived; -1 if signals cannot be read this way.
+  int Fd() const noexcept { return fd; }
+
+  // The held signal that arrived, or 0.
+  int Take() const noexcept {
+    signalfd_siginfo info{};
+    if (read(fd, &info, sizeof info) != static_cast<ssize_t>(sizeof info)) return 0;
+    return static_cast<int>(info.ssi_signo);
+  }
+
+ private:
+  sigset_t held{};
+  sigset_t previous{};
+  bool blocked = false;
+  int fd = -1;
+};
+
+// Waits in single-key mode for one key, or for a held signal; returns that signal, or 0. The
+// terminal's mode and the signal mask are back as they were on return.
+int Wait_In_Single_Key_Mode(int fd) noexcept {
+  const Held_Signals signals;
+  const Single_Key_Mode mode(fd);
+  if (!mode.Active()) return 0;
+  struct pollfd watched[2] = {{fd, POLLIN, 0}, {signals.Fd(), POLLIN, 0}};
+  const nfds_t count = signals.Fd() >= 0 ? 2 : 1;
+  for (;;) {
+    if (poll(watched, count, -1) < 0) {
+      if (errno == EINTR) continue;
+      return 0;
+    }
+    if (count == 2 && (watched[1].revents & POLLIN) != 0) {
+      const int signal_number = signals.Take();
+      if (signal_number != 0) return signal_number;
+    }
+    if (watched[0].revents != 0) break;
+  }
+  // One read takes the whole key: a key that sends several bytes (an arrow, a Cyrillic letter)
+  // arrives at once, and none of it is left over for the shell.
+  char key[16];
+  while (read(fd, key, sizeof key) < 0 && errno == EINTR) {
+  }
+  return 0;
+}
+
 }  // namespace
 
 void Wait_For_Key() noexcept {
   std::cout.flush();
   const int fd = STDIN_FILENO;
   if (!isatty(fd)) return;
-  Single_Key_Mode mode(fd);
-  if (!mode.Active()) return;
-  // One read takes the whole key: a key that sends several bytes (an arrow, a Cyrillic letter)
-  // arrives at once, and none of it is left over for the shell.
-  char key[16];
-  while (read(fd, key, sizeof key) < 0 && errno == EINTR) {
-  }
+  const int signal_number = Wait_In_Single_Key_Mode(fd);
+  // The terminal is as it was: now end the way the signal would have ended the process.
+  if (signal_number != 0) raise(signal_number);
 }
 
 }  // namespace numwords
