@@ -6,9 +6,11 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -51,6 +53,9 @@ const Target& The_Target() {
   return target;
 }
 
+// True when the program runs inside an emulator.
+bool Emulated() { return The_Target().command.size() > 1; }
+
 // What the UTF-8 text `utf8` looks like on the target's console.
 std::string On_Console(const std::string& utf8) {
   const Target& target = The_Target();
@@ -80,39 +85,69 @@ std::string On_Console(const std::string& utf8) {
 struct Process_Result {
   std::string out;
   std::string err;
-  int status;  // exit status, or -1 when the process did not exit normally
+  int status;        // exit status, or -1 when the process did not exit normally
+  int signal;        // the signal that ended the process, or 0
+  long peak_rss_kb;  // the process's largest resident set
+  std::chrono::milliseconds time;
+};
+
+// Where the program's standard streams lead; by default, pipes of the test.
+struct Streams {
+  const char* stdin_path = nullptr;   // a file instead of the input pipe
+  const char* stdout_path = nullptr;  // a file instead of the output pipe
+  bool stdout_closed = false;         // no standard output at all
+  bool stdout_reader_gone = false;    // a pipe whose reading end is already closed
+  bool sigpipe_ignored = false;       // started with SIGPIPE ignored, as some shells do
+  // Spaces fed before the input, made as they are written: the test's own memory stays small,
+  // and so does what the child's peak resident set inherits from it at the start.
+  std::size_t spaces_first = 0;
 };
 
 void Close(int fd) {
   if (fd >= 0) close(fd);
 }
 
-// Starts the program with `input` on a pipe as its standard input, or with the file
-// `stdin_path` when one is given. Its standard output goes to a pipe, or to `stdout_path`.
-Process_Result Run_Program(const std::string& input, const char* stdout_path = nullptr,
-                           const char* stdin_path = nullptr) {
+// Starts the program with `input` on a pipe as its standard input and reads what it writes.
+Process_Result Run_Program(const std::string& input, const Streams& streams = {}) {
   signal(SIGPIPE, SIG_IGN);  // the program may exit before it has read all the input
   int in_pipe[2], out_pipe[2], err_pipe[2];
   EXPECT_EQ(pipe2(in_pipe, O_CLOEXEC), 0);
   EXPECT_EQ(pipe2(out_pipe, O_CLOEXEC), 0);
   EXPECT_EQ(pipe2(err_pipe, O_CLOEXEC), 0);
+  const char* const stdout_path = streams.stdout_path;
   const int out_target = stdout_path ? open(stdout_path, O_WRONLY | O_CLOEXEC) : out_pipe[1];
   EXPECT_GE(out_target, 0);
+  const char* const stdin_path = streams.stdin_path;
   const int in_source = stdin_path ? open(stdin_path, O_RDONLY | O_CLOEXEC) : in_pipe[0];
   EXPECT_GE(in_source, 0);
+  if (streams.stdout_reader_gone) Close(std::exchange(out_pipe[0], -1));
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, in_source, STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, out_target, STDOUT_FILENO);
+  if (streams.stdout_closed) {
+    posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+  } else {
+    posix_spawn_file_actions_adddup2(&actions, out_target, STDOUT_FILENO);
+  }
   posix_spawn_file_actions_adddup2(&actions, err_pipe[1], STDERR_FILENO);
+  // The test ignores SIGPIPE; the program starts with it as a shell gives it.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t default_signals;
+  sigemptyset(&default_signals);
+  if (!streams.sigpipe_ignored) sigaddset(&default_signals, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &default_signals);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
   std::vector<char*> argv;
   for (const std::string& word : The_Target().command)
     argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
+  const auto start = std::chrono::steady_clock::now();
   pid_t pid = -1;
-  EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
+  EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ), 0);
   posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
   Close(in_pipe[0]);
   Close(out_pipe[1]);
   Close(err_pipe[1]);
@@ -122,17 +157,20 @@ Process_Result Run_Program(const std::string& input, const char* stdout_path = n
   // Feed the input and drain both outputs together, so that no pipe can fill up and stall. The
   // run is over once the process has exited and its output is read: a helper process that it
   // leaves behind (an emulator's server) may hold the pipes open much longer.
-  Process_Result result{"", "", -1};
+  Process_Result result{"", "", -1, 0, 0, {}};
+  const std::size_t input_size = streams.spaces_first + input.size();
+  const std::string spaces(64 * 1024, ' ');
   std::size_t written = 0;
   int in_fd = in_pipe[1];
-  if (input.empty() || stdin_path) Close(std::exchange(in_fd, -1));
+  if (input_size == 0 || stdin_path) Close(std::exchange(in_fd, -1));
   struct pollfd fds[3] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}, {in_fd, POLLOUT, 0}};
   for (const struct pollfd& f : fds) {
     if (f.fd >= 0) fcntl(f.fd, F_SETFL, fcntl(f.fd, F_GETFL) | O_NONBLOCK);
   }
   std::string* sinks[2] = {&result.out, &result.err};
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  const auto deadline = start + std::chrono::seconds(20);
   int status = 0;
+  struct rusage usage {};
   bool exited = false;
   for (bool last_pass = false; !last_pass;) {
     last_pass = exited;  // one more drain after the exit
@@ -147,12 +185,21 @@ Process_Result Run_Program(const std::string& input, const char* stdout_path = n
         Close(std::exchange(fds[i].fd, -1));
     }
     if (fds[2].fd >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
-      const ssize_t n = write(fds[2].fd, input.data() + written, input.size() - written);
+      const bool in_spaces = written < streams.spaces_first;
+      const ssize_t n = in_spaces
+                            ? write(fds[2].fd, spaces.data(),
+                                    std::min(spaces.size(), streams.spaces_first - written))
+                            : write(fds[2].fd, input.data() + (written - streams.spaces_first),
+                                    input_size - written);
       if (n > 0) written += static_cast<std::size_t>(n);
-      if ((n < 0 && errno != EAGAIN) || written == input.size())
-        Close(std::exchange(fds[2].fd, -1));
+      if ((n < 0 && errno != EAGAIN) || written == input_size) Close(std::exchange(fds[2].fd, -1));
     }
-    if (!exited) exited = waitpid(pid, &status, WNOHANG) == pid;
+    if (!exited) {
+      exited = wait4(pid, &status, WNOHANG, &usage) == pid;
+      if (exited)
+        result.time = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - start);
+    }
     if (!exited && std::chrono::steady_clock::now() > deadline) {
       ADD_FAILURE() << "the program did not end";
       kill(pid, SIGKILL);
@@ -162,6 +209,8 @@ Process_Result Run_Program(const std::string& input, const char* stdout_path = n
   }
   for (const struct pollfd& f : fds) Close(f.fd);
   if (exited && WIFEXITED(status)) result.status = WEXITSTATUS(status);
+  if (exited && WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+  result.peak_rss_kb = usage.ru_maxrss;
   return result;
 }
 
@@ -179,6 +228,52 @@ const std::string zero_line =
     "All digits in input value are equal 0. Please enter the correct value.";
 const std::string not_digits_line =
     "There are not all symbols are digits. Please enter the correct value.";
+
+const std::string report_1 = Report(
+    "по-русски: \n"
+    "1 в десятичной системе.\n"
+    "1 в восьмеричной системе.\n"
+    "один в десятичной системе.\n"
+    "один в восьмеричной системе.\n",
+    "in english: \n"
+    "1 in decimal system.\n"
+    "1 in octal system.\n"
+    "one in decimal system.\n"
+    "one in octal system.\n");
+
+const std::string report_7 = Report(
+    "по-русски: \n"
+    "7 в десятичной системе.\n"
+    "7 в восьмеричной системе.\n"
+    "семь в десятичной системе.\n"
+    "семь в восьмеричной системе.\n",
+    "in english: \n"
+    "7 in decimal system.\n"
+    "7 in octal system.\n"
+    "seven in decimal system.\n"
+    "seven in octal system.\n");
+
+const std::string report_largest = Report(
+    "по-русски: \n"
+    "9999999999999 в десятичной системе.\n"
+    "221411634517777 в восьмеричной системе.\n"
+    "девять триллионов девятьсот девяносто девять миллиардов девятьсот девяносто девять "
+    "миллионов девятьсот девяносто девять тысяч девятьсот девяносто девять "
+    "в десятичной системе.\n"
+    "двести двадцать один триллион четыреста одиннадцать миллиардов шестьсот тридцать "
+    "четыре миллиона пятьсот семнадцать тысяч семьсот семьдесят семь "
+    "в восьмеричной системе.\n",
+    "in english: \n"
+    "9999999999999 in decimal system.\n"
+    "221411634517777 in octal system.\n"
+    "nine trillion nine hundred ninety nine billion nine hundred ninety nine million "
+    "nine hundred ninety nine thousand nine hundred ninety nine in decimal system.\n"
+    "two hundred twenty one trillion four hundred eleven billion six hundred thirty four "
+    "million five hundred seventeen thousand seven hundred seventy seven "
+    "in octal system.\n");
+
+const std::string report_25 =
+    Report(numwords::test::russian_block_25, numwords::test::english_block_25);
 
 TEST(End_To_End, DialogueOf25) {
   const Process_Result result = Run_Program("25\n");
@@ -201,26 +296,13 @@ TEST(End_To_End, DialogueOf25) {
 }
 
 TEST(End_To_End, InputsAndTheirDialogues) {
-  const std::string report_25 =
-      Report(numwords::test::russian_block_25, numwords::test::english_block_25);
   const struct {
     const char* name;
     std::string input;
     std::string out;
     int status;
   } cases[] = {
-      {"smallest", "1\n",
-       Report("по-русски: \n"
-              "1 в десятичной системе.\n"
-              "1 в восьмеричной системе.\n"
-              "один в десятичной системе.\n"
-              "один в восьмеричной системе.\n",
-              "in english: \n"
-              "1 in decimal system.\n"
-              "1 in octal system.\n"
-              "one in decimal system.\n"
-              "one in octal system.\n"),
-       0},
+      {"smallest", "1\n", report_1, 0},
       {"first two-digit octal", "8\n",
        Report("по-русски: \n"
               "8 в десятичной системе.\n"
@@ -245,25 +327,7 @@ TEST(End_To_End, InputsAndTheirDialogues) {
               "sixty four in decimal system.\n"
               "one hundred in octal system.\n"),
        0},
-      {"largest", "9999999999999\n",
-       Report("по-русски: \n"
-              "9999999999999 в десятичной системе.\n"
-              "221411634517777 в восьмеричной системе.\n"
-              "девять триллионов девятьсот девяносто девять миллиардов девятьсот девяносто девять "
-              "миллионов девятьсот девяносто девять тысяч девятьсот девяносто девять "
-              "в десятичной системе.\n"
-              "двести двадцать один триллион четыреста одиннадцать миллиардов шестьсот тридцать "
-              "четыре миллиона пятьсот семнадцать тысяч семьсот семьдесят семь "
-              "в восьмеричной системе.\n",
-              "in english: \n"
-              "9999999999999 in decimal system.\n"
-              "221411634517777 in octal system.\n"
-              "nine trillion nine hundred ninety nine billion nine hundred ninety nine million "
-              "nine hundred ninety nine thousand nine hundred ninety nine in decimal system.\n"
-              "two hundred twenty one trillion four hundred eleven billion six hundred thirty four "
-              "million five hundred seventeen thousand seven hundred seventy seven "
-              "in octal system.\n"),
-       0},
+      {"largest", "9999999999999\n", report_largest, 0},
       {"trailing letters stay unread", "12abc\n",
        Report("по-русски: \n"
               "12 в десятичной системе.\n"
@@ -286,6 +350,28 @@ TEST(End_To_End, InputsAndTheirDialogues) {
       {"no input at all", "", Refusal(not_digits_line), 1},
       {"beyond 64 bits", "99999999999999999999\n", Refusal(size_line), 1},
       {"below 64 bits", "-99999999999999999999\n", Refusal(not_digits_line), 1},
+      {"Windows line end", "25\r\n", report_25, 0},
+      {"white space and lines before", "\t\n  25", report_25, 0},
+      {"leading zeros", "0007\n", report_7, 0},
+      {"plus zero", "+0\n", Refusal(zero_line), 1},
+      {"minus zero", "-0\n", Refusal(zero_line), 1},
+      {"two signs", "--5\n", Refusal(not_digits_line), 1},
+      {"mixed signs", "+-5\n", Refusal(not_digits_line), 1},
+      {"hexadecimal is read as its 0", "0x1A\n", Refusal(zero_line), 1},
+      {"an exponent stays unread", "1e5\n", report_1, 0},
+      {"a fraction stays unread", "9999999999999.5\n", report_largest, 0},
+      {"NUL before the digits",
+       std::string("\0"
+                   "25\n",
+                   4),
+       Refusal(not_digits_line), 1},
+      {"NUL after the digits", std::string("25\0\n", 4), report_25, 0},
+      {"invalid UTF-8 before the digits",
+       "\xff\xfe"
+       "25\n",
+       Refusal(not_digits_line), 1},
+      {"invalid UTF-8 after the digits", "25\xc3\x28\n", report_25, 0},
+      {"a million digits", std::string(1000000, '7') + "\n", Refusal(size_line), 1},
   };
   for (const auto& c : cases) {
     const Process_Result result = Run_Program(c.input);
@@ -297,17 +383,60 @@ TEST(End_To_End, InputsAndTheirDialogues) {
 
 TEST(End_To_End, InputFromDevNull) {
   // Standard input that is not a terminal never waits for a key.
-  const Process_Result result = Run_Program("", nullptr, "/dev/null");
+  const Process_Result result = Run_Program("", Streams{"/dev/null"});
   EXPECT_EQ(result.out, On_Console(Refusal(not_digits_line)));
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.status, 1);
 }
 
-TEST(End_To_End, FullStandardOutputIsAFailure) {
-  for (const char* input : {"25\n", "0\n"}) {
-    const Process_Result result = Run_Program(input, "/dev/full");
-    EXPECT_EQ(result.status, 1) << input;
-    EXPECT_EQ(result.err, On_Console("numwords: could not write to standard output.\n")) << input;
+TEST(End_To_End, LongInputIsReadInBoundedMemory) {
+  Streams after_100_mb_of_spaces;
+  after_100_mb_of_spaces.spaces_first = 100 << 20;
+  const Process_Result result = Run_Program("25\n", after_100_mb_of_spaces);
+  EXPECT_EQ(result.out, On_Console(report_25));
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.status, 0);
+  // An emulator's own memory would be measured too.
+  if (!Emulated()) {
+    EXPECT_LT(result.peak_rss_kb, 64 * 1024);
+  }
+}
+
+// Output that does not arrive is never a success, and the program does not linger over it.
+TEST(End_To_End, OutputThatCannotBeWrittenIsAFailure) {
+  const std::string message = On_Console("numwords: could not write to standard output.\n");
+  Streams to_full_device, closed, reader_gone, reader_gone_sigpipe_ignored;
+  to_full_device.stdout_path = "/dev/full";
+  closed.stdout_closed = true;
+  reader_gone.stdout_reader_gone = true;
+  reader_gone_sigpipe_ignored.stdout_reader_gone = true;
+  reader_gone_sigpipe_ignored.sigpipe_ignored = true;
+  // A write to a pipe without a reader raises SIGPIPE, which ends the process; Windows has no
+  // such signal and reports the failed write instead.
+  const bool sigpipe = !Emulated();
+  const struct {
+    const char* name;
+    Streams streams;
+    bool ended_by_sigpipe;
+  } cases[] = {
+      {"full device", to_full_device, false},
+      {"closed standard output", closed, false},
+      {"pipe closed by the reader", reader_gone, sigpipe},
+      {"pipe closed by the reader, SIGPIPE ignored", reader_gone_sigpipe_ignored, false},
+  };
+  for (const auto& c : cases) {
+    for (const char* input : {"25\n", "0\n"}) {
+      SCOPED_TRACE(std::string(c.name) + ", input " + input);
+      const Process_Result result = Run_Program(input, c.streams);
+      if (c.ended_by_sigpipe) {
+        EXPECT_EQ(result.signal, SIGPIPE);
+        EXPECT_EQ(result.err, "");
+      } else {
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, message);
+      }
+      EXPECT_LT(result.time, std::chrono::seconds(5));
+    }
   }
 }
 
