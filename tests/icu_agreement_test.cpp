@@ -1,13 +1,8 @@
 // Our words against ICU's rule-based spellout, an independent speller, on every number from 1 to
 // 1,000,000 and on a million random numbers of 1 to 15 digits (octal texts reach 15 digits).
 #include <gtest/gtest.h>
-#include <unicode/locid.h>
-#include <unicode/rbnf.h>
-#include <unicode/unistr.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -16,6 +11,7 @@
 #include "console/Console_Text.h"
 #include "english/Translator_eng.h"
 #include "russian/Translator_rus.h"
+#include "tests/Icu_Spellout.h"
 #include "tests/Number_Draws.h"
 #include "tests/Translator_Fixture.h"
 
@@ -25,23 +21,12 @@ namespace {
 const std::uint64_t seed = 20261222;
 const std::size_t shown_differences = 10;
 
-// One language's two spellers and how our words are brought to ICU's form.
+// One language's words from us and from ICU, both in UTF-8 with one space between words.
 class Speller_Pair {
  public:
   Speller_Pair(Translator_base& ours, const char* locale, bool russian)
-      : ours(ours), russian(russian) {
-    UErrorCode status = U_ZERO_ERROR;
-    icu_speller = std::make_unique<icu::RuleBasedNumberFormat>(icu::URBNF_SPELLOUT,
-                                                               icu::Locale(locale), status);
-    if (U_FAILURE(status)) {
-      ADD_FAILURE() << "ICU has no spellout for " << locale << ": " << u_errorName(status);
-      icu_speller.reset();
-    }
-  }
+      : ours(ours), russian(russian), icu(locale) {}
 
-  bool Ready() const { return icu_speller != nullptr; }
-
-  // Our words in UTF-8, one space between them.
   std::string Ours(std::int64_t number) {
     const Word_List words = test::Words();
     if (!ours.Translate(test::Digits(std::to_string(number)), words)) return "(no words)";
@@ -55,20 +40,12 @@ class Speller_Pair {
     return utf8.str();
   }
 
-  // ICU's words; English hyphens ("twenty-one") become spaces.
-  std::string Icus(std::int64_t number) const {
-    icu::UnicodeString spelled;
-    icu_speller->format(static_cast<int64_t>(number), spelled);
-    std::string text;
-    spelled.toUTF8String(text);
-    if (!russian) std::replace(text.begin(), text.end(), '-', ' ');
-    return text;
-  }
+  std::string Icus(std::int64_t number) const { return icu.Words(number); }
 
  private:
   Translator_base& ours;
   bool russian;
-  std::unique_ptr<icu::RuleBasedNumberFormat> icu_speller;
+  test::Icu_Spellout icu;
 };
 
 // Compares every number of `numbers` in both languages; shows the first differences.
@@ -78,7 +55,6 @@ void Expect_Agreement(const Numbers& numbers, const std::string& source) {
   Translator_rus russian_translator;
   Speller_Pair english(english_translator, "en", false);
   Speller_Pair russian(russian_translator, "ru", true);
-  ASSERT_TRUE(english.Ready() && russian.Ready());
 
   std::size_t compared = 0;
   std::size_t differences = 0;
