@@ -4,6 +4,8 @@
 #include <boost/lexical_cast.hpp>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <type_traits>
 
 #include "english/Translator_eng.h"
 #include "russian/Translator_rus.h"
@@ -45,7 +47,15 @@ class Translator_Shared : public ::testing::Test {
 };
 
 typedef ::testing::Types<Translator_eng, Translator_rus> Translators;
-TYPED_TEST_SUITE(Translator_Shared, Translators);
+
+// Test names that say the language: Translator_Shared/English.InitLoadsBothDigitLists.
+struct Language_Names {
+  template <class Translator>
+  static std::string GetName(int) {
+    return std::is_same<Translator, Translator_eng>::value ? "English" : "Russian";
+  }
+};
+TYPED_TEST_SUITE(Translator_Shared, Translators, Language_Names);
 
 TYPED_TEST(Translator_Shared, InitLoadsBothDigitLists) {
   EXPECT_TRUE(this->translator.Init(Storage(123)));  // octal 173
