@@ -1,0 +1,120 @@
+// libFuzzer target: any bytes as the standard input of one dialogue. What must hold for every
+// input is worked out here independently of the program: how the stream reads the number, the
+// digits in both bases, and the words, which come from ICU's spellout.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <limits>
+#include <sstream>
+#include <string>
+
+#include "driver/Dialogue.h"
+#include "tests/Icu_Spellout.h"
+
+namespace {
+
+const std::int64_t largest = 9999999999999;
+
+const char* const prompt = "Введите число: \n";
+const char* const size_line =
+    "Size of value is more than 13 symbols or not all symbols are digits. Please enter less value.";
+const char* const zero_line =
+    "All digits in input value are equal 0. Please enter the correct value.";
+const char* const not_digits_line =
+    "There are not all symbols are digits. Please enter the correct value.";
+
+// What reading a signed 64-bit number from the input comes to: the accepted number, or the line
+// that refuses the input.
+struct Reading {
+  std::int64_t number = 0;
+  const char* refusal = nullptr;
+};
+
+bool Blank(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// Formatted extraction in the classic locale: blanks skipped, one optional sign, decimal digits up
+// to the first other character.
+Reading Read(const std::string& input) {
+  std::size_t i = 0;
+  while (i < input.size() && Blank(static_cast<unsigned char>(input[i]))) ++i;
+  bool negative = false;
+  if (i < input.size() && (input[i] == '+' || input[i] == '-')) negative = input[i++] == '-';
+  const std::size_t first_digit = i;
+  std::uint64_t magnitude = 0;
+  bool beyond_64_bits = false;
+  const std::uint64_t limit = std::numeric_limits<std::int64_t>::max();
+  for (; i < input.size() && input[i] >= '0' && input[i] <= '9'; ++i) {
+    const std::uint64_t digit = static_cast<std::uint64_t>(input[i] - '0');
+    if (magnitude > (limit - digit) / 10) beyond_64_bits = true;
+    if (!beyond_64_bits) magnitude = magnitude * 10 + digit;
+  }
+  if (i == first_digit) return {0, not_digits_line};
+  if (negative) return {0, magnitude == 0 && !beyond_64_bits ? zero_line : not_digits_line};
+  if (beyond_64_bits || magnitude > static_cast<std::uint64_t>(largest)) return {0, size_line};
+  if (magnitude == 0) return {0, zero_line};
+  return {static_cast<std::int64_t>(magnitude), nullptr};
+}
+
+struct Spellers {
+  numwords::test::Icu_Spellout english{"en"};
+  numwords::test::Icu_Spellout russian{"ru"};
+};
+
+const Spellers& The_Spellers() {
+  static const Spellers spellers;
+  return spellers;
+}
+
+// The whole dialogue that accepts `number`, as a UTF-8 console shows it.
+std::string Report(std::int64_t number) {
+  std::ostringstream octal_text;
+  octal_text << std::oct << number;
+  const std::string decimal = std::to_string(number);
+  const std::string octal = octal_text.str();
+  const std::int64_t octal_read_as_decimal = std::stoll(octal);
+  const Spellers& spell = The_Spellers();
+  return std::string(prompt) + "\n" +                                                 //
+         "по-русски: \n" +                                                            //
+         decimal + " в десятичной системе.\n" +                                       //
+         octal + " в восьмеричной системе.\n" +                                       //
+         spell.russian.Words(number) + " в десятичной системе.\n" +                   //
+         spell.russian.Words(octal_read_as_decimal) + " в восьмеричной системе.\n" +  //
+         "\n" +                                                                       //
+         "in english: \n" +                                                           //
+         decimal + " in decimal system.\n" +                                          //
+         octal + " in octal system.\n" +                                              //
+         spell.english.Words(number) + " in decimal system.\n" +                      //
+         spell.english.Words(octal_read_as_decimal) + " in octal system.\n" +         //
+         "\n";
+}
+
+// Shows the case and stops; libFuzzer keeps the input as a crash file.
+void Fail(const std::string& what, const std::string& input, const std::string& output) {
+  std::cerr << what << "\n--- input (" << input.size() << " bytes)\n"
+            << input << "\n--- output\n"
+            << output << std::endl;
+  std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  std::istringstream in(input);
+  std::ostringstream out;
+  int waits = 0;
+  const int status = numwords::Run_Dialogue(in, out, [&waits] { ++waits; });
+
+  const Reading reading = Read(input);
+  const std::string expected =
+      reading.refusal ? std::string(prompt) + reading.refusal + "\n" : Report(reading.number);
+  const int expected_status = reading.refusal ? 1 : 0;
+  if (status != expected_status) {
+    Fail("exit status " + std::to_string(status) + ", expected " + std::to_string(expected_status),
+         input, out.str());
+  }
+  if (out.str() != expected) Fail("output differs; expected:\n" + expected, input, out.str());
+  if (waits != 1) Fail(std::to_string(waits) + " waits for a key, expected 1", input, out.str());
+  return 0;
+}
