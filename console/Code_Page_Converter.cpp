@@ -7,8 +7,9 @@
 
 namespace numwords {
 namespace {
-const iconv_t no_descriptor = reinterpret_cast<iconv_t>(-1);
-}
+// iconv_open's failure value, as iconv(3) defines it.
+const iconv_t no_descriptor = reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr)
+}  // namespace
 
 Code_Page_Converter::Code_Page_Converter(const char* to_code, const char* from_code)
     : descriptor(iconv_open(to_code, from_code)) {

@@ -117,7 +117,8 @@ void Wait_For_Key() noexcept {
   if (!isatty(fd)) return;
   const int signal_number = Wait_In_Single_Key_Mode(fd);
   // The terminal is as it was: now end the way the signal would have ended the process.
-  if (signal_number != 0) raise(signal_number);
+  // Should raise fail, the key wait simply ends and the run goes on to its end.
+  if (signal_number != 0) static_cast<void>(raise(signal_number));
 }
 
 }  // namespace numwords

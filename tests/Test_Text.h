@@ -15,6 +15,7 @@ inline std::string Cp1251(const std::string& utf8) { return Windows_1251_From_Ut
 
 inline std::vector<std::string> Cp1251(const std::vector<std::string>& utf8_words) {
   std::vector<std::string> result;
+  result.reserve(utf8_words.size());
   for (const std::string& word : utf8_words) result.push_back(Cp1251(word));
   return result;
 }

@@ -23,6 +23,7 @@ struct Table {
 
 std::vector<std::string> Words(const Table& table) {
   std::vector<std::string> words;
+  words.reserve(static_cast<std::size_t>(table.size));
   for (int i = 0; i < table.size; ++i) words.push_back(table.lookup(i));
   return words;
 }

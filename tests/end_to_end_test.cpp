@@ -62,7 +62,8 @@ std::string On_Console(const std::string& utf8) {
   std::string text = utf8;
   if (!target.code_page.empty()) {
     iconv_t cd = iconv_open(target.code_page.c_str(), "UTF-8");
-    EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1)) << target.code_page;
+    EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1))  // NOLINT(performance-no-int-to-ptr): iconv's
+        << target.code_page;                      // failure value
     std::string converted(utf8.size(), '\0');
     char* in = const_cast<char*>(utf8.data());
     std::size_t in_left = utf8.size();
@@ -109,7 +110,8 @@ void Close(int fd) {
 
 // Starts the program with `input` on a pipe as its standard input and reads what it writes.
 Process_Result Run_Program(const std::string& input, const Streams& streams = {}) {
-  signal(SIGPIPE, SIG_IGN);  // the program may exit before it has read all the input
+  // The program may exit before it has read all the input.
+  EXPECT_NE(signal(SIGPIPE, SIG_IGN), SIG_ERR);
   int in_pipe[2], out_pipe[2], err_pipe[2];
   EXPECT_EQ(pipe2(in_pipe, O_CLOEXEC), 0);
   EXPECT_EQ(pipe2(out_pipe, O_CLOEXEC), 0);
@@ -159,7 +161,7 @@ Process_Result Run_Program(const std::string& input, const Streams& streams = {}
   // leaves behind (an emulator's server) may hold the pipes open much longer.
   Process_Result result{"", "", -1, 0, 0, {}};
   const std::size_t input_size = streams.spaces_first + input.size();
-  const std::string spaces(64 * 1024, ' ');
+  const std::string spaces(std::size_t{64} << 10, ' ');
   std::size_t written = 0;
   int in_fd = in_pipe[1];
   if (input_size == 0 || stdin_path) Close(std::exchange(in_fd, -1));
