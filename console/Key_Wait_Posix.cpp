@@ -41,8 +41,8 @@ class Single_Key_Mode {
 
 // For its lifetime, the signals that would end the process while the terminal is in single-key
 // mode (a hang-up, kill's default, an interrupt or quit sent from elsewhere) are held back and
-// can be read from Fd() instead, so the wait can put the terminal back before the process ends.
-// Signals that are ignored or handled are left as they are.
+// can be read from Fd() (a Linux signalfd) instead, so the wait can put the terminal back before
+// the process ends. Signals that are ignored or handled are left as they are.
 class Held_Signals {
  public:
   Held_Signals() noexcept {
@@ -54,8 +54,9 @@ class Held_Signals {
       }
     }
     if (sigprocmask(SIG_BLOCK, &held, &previous) != 0) return;
-    blocked = true;
     fd = signalfd(-1, &held, SFD_CLOEXEC | SFD_NONBLOCK);
+    // Signals that cannot be read must not wait for the key either: they act at once, as before.
+    blocked = fd >= 0 || sigprocmask(SIG_SETMASK, &previous, nullptr) != 0;
   }
   ~Held_Signals() {
     if (fd >= 0) close(fd);
