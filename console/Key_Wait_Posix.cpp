@@ -42,14 +42,17 @@ class Single_Key_Mode {
 // For its lifetime, the signals that would end the process while the terminal is in single-key
 // mode (a hang-up, kill's default, an interrupt or quit sent from elsewhere) are held back and
 // can be read from Fd() (a Linux signalfd) instead, so the wait can put the terminal back before
-// the process ends. Signals that are ignored or handled are left as they are.
+// the process ends. Signals that are ignored, handled or blocked already are left as they are.
 class Held_Signals {
  public:
   Held_Signals() noexcept {
     sigemptyset(&held);
+    sigset_t already_blocked;
+    if (sigprocmask(SIG_BLOCK, nullptr, &already_blocked) != 0) return;
     for (const int signal_number : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) {
       struct sigaction action {};
-      if (sigaction(signal_number, nullptr, &action) == 0 && action.sa_handler == SIG_DFL) {
+      if (sigaction(signal_number, nullptr, &action) == 0 && action.sa_handler == SIG_DFL &&
+          sigismember(&already_blocked, signal_number) == 0) {
         sigaddset(&held, signal_number);
       }
     }
