@@ -12,7 +12,7 @@
 #include <chrono>
 #include <cstring>
 #include <string>
-#include <thread>
+#include <utility>
 
 #include "tests/Expected_Blocks.h"
 
@@ -41,7 +41,8 @@ bool Same_Mode(const termios& a, const termios& b) {
 // its mode.
 class Terminal_Session {
  public:
-  Terminal_Session() {
+  // `blocked_signal`, if not 0, is blocked when the program starts.
+  explicit Terminal_Session(int blocked_signal = 0) {
     master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
       ADD_FAILURE() << "no pseudo-terminal: " << std::strerror(errno);
@@ -54,10 +55,19 @@ class Terminal_Session {
 
     pid = fork();
     if (pid == 0) {
-      // Only async-signal-safe calls between fork and exec.
+      // Only async-signal-safe calls between fork and exec. The program starts with the signals
+      // a terminal's user gives it, whatever this test inherited (nohup, a background job).
+      for (const int signal_number : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) {
+        signal(signal_number, SIG_DFL);
+      }
+      sigset_t blocked;
+      sigemptyset(&blocked);
+      if (blocked_signal != 0) sigaddset(&blocked, blocked_signal);
+      sigprocmask(SIG_SETMASK, &blocked, nullptr);
       setsid();
       const int own = open(name.c_str(), O_RDWR);  // becomes the controlling terminal
       if (own < 0 || dup2(own, 0) < 0 || dup2(own, 1) < 0 || dup2(own, 2) < 0) _exit(127);
+      if (own > 2) close(own);
       execl(NUMWORDS_BINARY, NUMWORDS_BINARY, static_cast<char*>(nullptr));
       _exit(127);
     }
@@ -80,9 +90,11 @@ class Terminal_Session {
     ASSERT_EQ(write(master, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
   }
 
-  // Reads what the terminal shows until it ends with `tail`, or until two seconds have passed.
+  bool Started() const { return pid > 0; }
+
+  // Reads what the terminal shows until it ends with `tail`, or until the patience runs out.
   bool Read_Until(const std::string& tail) {
-    const auto deadline = Clock::now() + std::chrono::seconds(2);
+    const auto deadline = Clock::now() + patience;
     while (!Ends_With(tail)) {
       if (Clock::now() > deadline) return false;
       Read_For(milliseconds(20));
@@ -104,19 +116,36 @@ class Terminal_Session {
   }
 
   bool Running() {
+    if (pid <= 0) return false;
     if (!ended) ended = waitpid(pid, &status, WNOHANG) == pid;
     return !ended;
   }
 
-  // Waits up to a second for the program to end; its wait status, or -1 if it is still running.
-  int End_Status() {
-    const auto deadline = Clock::now() + std::chrono::seconds(1);
-    while (Running() && Clock::now() < deadline) Read_For(milliseconds(10));
+  // Waits for the program to end: its wait status, or -1 if it is still running; and the time
+  // it took.
+  std::pair<int, milliseconds> End_Status() {
+    const auto start = Clock::now();
+    while (Running() && Clock::now() < start + patience) Read_For(milliseconds(10));
+    const auto took = std::chrono::duration_cast<milliseconds>(Clock::now() - start);
     Read_For(milliseconds(10));
-    return ended ? status : -1;
+    return {ended ? status : -1, took};
   }
 
-  void Send(int signal_number) { ASSERT_EQ(kill(pid, signal_number), 0); }
+  // Reads on until the terminal is in single-key mode; false if it never is.
+  bool Wait_For_Single_Key_Mode() {
+    const tcflag_t single_key_flags = ICANON | ECHO | ISIG;
+    const auto deadline = Clock::now() + patience;
+    while ((Mode().c_lflag & single_key_flags) != 0) {
+      if (Clock::now() > deadline) return false;
+      Read_For(milliseconds(10));
+    }
+    return true;
+  }
+
+  void Send(int signal_number) {
+    ASSERT_TRUE(Started());
+    ASSERT_EQ(kill(pid, signal_number), 0);
+  }
 
   termios Mode() const {
     termios mode{};
@@ -145,6 +174,9 @@ class Terminal_Session {
            shown.compare(shown.size() - tail.size(), tail.size(), tail) == 0;
   }
 
+  // Far more than any step takes; a slow machine only makes a passing run slower.
+  static constexpr std::chrono::seconds patience{10};
+
   int master = -1;
   int terminal = -1;
   pid_t pid = -1;
@@ -163,14 +195,15 @@ const std::string zero_refusal =
 // Types `number` and Enter at the prompt: the whole answer shows, and the program then waits.
 void Answer_The_Prompt(Terminal_Session& session, const std::string& number,
                        const std::string& answer) {
+  ASSERT_TRUE(session.Started());
   ASSERT_TRUE(session.Read_Until(prompt)) << session.Shown();
   session.Type(number + "\r");
   ASSERT_TRUE(session.Read_Until(answer)) << session.Shown();
   EXPECT_EQ(session.Shown(), prompt + answer);
   session.Read_For(milliseconds(300));
-  EXPECT_TRUE(session.Running()) << "the program did not wait for a key";
-  const tcflag_t single_key_flags = ICANON | ECHO | ISIG;
-  EXPECT_EQ(session.Mode().c_lflag & single_key_flags, 0u) << "not in single-key mode";
+  ASSERT_TRUE(session.Running()) << "the program did not wait for a key";
+  // A key typed before the mode is set would be echoed: type only once it is.
+  ASSERT_TRUE(session.Wait_For_Single_Key_Mode()) << "not in single-key mode";
 }
 
 TEST(Terminal, OneKeyEndsTheWait) {
@@ -190,10 +223,11 @@ TEST(Terminal, OneKeyEndsTheWait) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Terminal_Session session;
-    Answer_The_Prompt(session, c.number, c.answer);
+    ASSERT_NO_FATAL_FAILURE(Answer_The_Prompt(session, c.number, c.answer));
     session.Type(c.key);
-    const int status = session.End_Status();
+    const auto [status, took] = session.End_Status();
     ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
+    EXPECT_LT(took, std::chrono::seconds(1));
     EXPECT_EQ(WEXITSTATUS(status), c.exit_status);
     EXPECT_EQ(session.Shown(), prompt + c.answer) << "the key was echoed";
     EXPECT_TRUE(Same_Mode(session.Mode(), session.Mode_Before())) << "the mode was not restored";
@@ -205,13 +239,29 @@ TEST(Terminal, SignalDuringTheWaitRestoresTheModeAndStillEndsTheProcess) {
   for (const int signal_number : {SIGTERM, SIGHUP, SIGINT}) {
     SCOPED_TRACE(strsignal(signal_number));
     Terminal_Session session;
-    Answer_The_Prompt(session, "25", report_25);
+    ASSERT_NO_FATAL_FAILURE(Answer_The_Prompt(session, "25", report_25));
     session.Send(signal_number);
-    const int status = session.End_Status();
+    const auto [status, took] = session.End_Status();
     ASSERT_TRUE(WIFSIGNALED(status)) << "wait status " << status;
+    EXPECT_LT(took, std::chrono::seconds(1));
     EXPECT_EQ(WTERMSIG(status), signal_number);
     EXPECT_TRUE(Same_Mode(session.Mode(), session.Mode_Before())) << "the mode was not restored";
   }
+}
+
+// A signal that the program was started with blocked is not the wait's to take: it stays
+// pending, and the wait still ends with a key.
+TEST(Terminal, SignalBlockedFromTheStartLeavesTheWaitToTheKey) {
+  Terminal_Session session(SIGTERM);
+  ASSERT_NO_FATAL_FAILURE(Answer_The_Prompt(session, "25", report_25));
+  session.Send(SIGTERM);
+  session.Read_For(milliseconds(300));
+  ASSERT_TRUE(session.Running()) << "the blocked signal ended the wait";
+  session.Type("x");
+  const auto [status, took] = session.End_Status();
+  ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(Same_Mode(session.Mode(), session.Mode_Before())) << "the mode was not restored";
 }
 
 }  // namespace
