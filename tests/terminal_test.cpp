@@ -58,12 +58,12 @@ class Terminal_Session {
       // Only async-signal-safe calls between fork and exec. The program starts with the signals
       // a terminal's user gives it, whatever this test inherited (nohup, a background job).
       for (const int signal_number : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) {
-        signal(signal_number, SIG_DFL);
+        if (signal(signal_number, SIG_DFL) == SIG_ERR) _exit(127);
       }
       sigset_t blocked;
       sigemptyset(&blocked);
       if (blocked_signal != 0) sigaddset(&blocked, blocked_signal);
-      sigprocmask(SIG_SETMASK, &blocked, nullptr);
+      if (sigprocmask(SIG_SETMASK, &blocked, nullptr) != 0) _exit(127);
       setsid();
       const int own = open(name.c_str(), O_RDWR);  // becomes the controlling terminal
       if (own < 0 || dup2(own, 0) < 0 || dup2(own, 1) < 0 || dup2(own, 2) < 0) _exit(127);
