@@ -54,9 +54,21 @@ class Utf8_Forms {
   Form forms[0x100];
 };
 
+bool Is_Ascii(const std::string& text) {
+  // No early way out, so that the compiler can take many bytes at a step.
+  unsigned char all = 0;
+  for (const char c : text) all |= static_cast<unsigned char>(c);
+  return all < 0x80;
+}
+
 }  // namespace
 
 void Console_Write(std::ostream& out, const std::string& windows_1251_text) {
+  // ASCII is its own UTF-8 form: a text of nothing else (English, digits) goes out as it is.
+  if (Is_Ascii(windows_1251_text)) {
+    out.write(windows_1251_text.data(), static_cast<std::streamsize>(windows_1251_text.size()));
+    return;
+  }
   static const Utf8_Forms forms(Console_Converter());
   char buffer[512];
   std::size_t used = 0;

@@ -17,23 +17,6 @@ void Append_Digits(const std::string& text, std::vector<int>& digits) {
   }
 }
 
-bool Is_Ascii(const std::string& text) {
-  // No early way out, so that the compiler can take many bytes at a step.
-  unsigned char all = 0;
-  for (const char c : text) all |= static_cast<unsigned char>(c);
-  return all < 0x80;
-}
-
-// ASCII is the same bytes in Windows-1251 and in every console code page, so it needs no
-// conversion, as the English header already shows; anything else is converted in one call.
-void Write_Text(std::ostream& out, const std::string& text) {
-  if (Is_Ascii(text)) {
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  } else {
-    Console_Write(out, text);
-  }
-}
-
 }  // namespace
 
 bool Load_Digit_Lists(const Storage_Values& storage, const Digit_List& decimal_digits,
@@ -48,7 +31,7 @@ void Write_Word_List(std::ostream& out, const Word_List& word_list) {
   // One write for the whole list: each console write costs far more than a word's bytes.
   const std::vector<std::string>& pieces = *word_list;
   if (pieces.size() == 1) {
-    Write_Text(out, pieces.front());
+    Console_Write(out, pieces.front());
     return;
   }
   std::size_t size = 0;
@@ -57,7 +40,7 @@ void Write_Word_List(std::ostream& out, const Word_List& word_list) {
   std::string text;
   text.reserve(size);
   for (const std::string& piece : pieces) text += piece;
-  Write_Text(out, text);
+  Console_Write(out, text);
 }
 
 bool Clear_Lists(const Word_List& words, const Digit_List& decimal_digits,

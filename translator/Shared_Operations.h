@@ -15,8 +15,7 @@ namespace numwords {
 bool Load_Digit_Lists(const Storage_Values& storage, const Digit_List& decimal_digits,
                       const Digit_List& octal_digits);
 
-// Writes the elements one after another, nothing between them, in one write: through the console
-// text write, or as they are when they are all ASCII.
+// Writes the elements one after another, nothing between them, with one console text write.
 void Write_Word_List(std::ostream& out, const Word_List& word_list);
 
 // True when `out` can still be trusted: neither failbit nor badbit (eofbit does not matter).
