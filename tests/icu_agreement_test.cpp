@@ -24,8 +24,7 @@ const std::size_t shown_differences = 10;
 // One language's words from us and from ICU, both in UTF-8 with one space between words.
 class Speller_Pair {
  public:
-  Speller_Pair(Translator_base& ours, const char* locale, bool russian)
-      : ours(ours), russian(russian), icu(locale) {}
+  Speller_Pair(Translator_base& ours, const char* locale) : ours(ours), icu(locale) {}
 
   std::string Ours(std::int64_t number) {
     const Word_List words = test::Words();
@@ -33,8 +32,7 @@ class Speller_Pair {
     std::string text;
     for (const std::string& word : *words) text += word;
     if (!text.empty() && text.back() == ' ') text.pop_back();
-    if (!russian) return text;
-    // The Russian words are Windows-1251: shown the way the console shows them.
+    // Our words are Windows-1251: shown the way the console shows them.
     std::ostringstream utf8;
     Console_Write(utf8, text);
     return utf8.str();
@@ -44,7 +42,6 @@ class Speller_Pair {
 
  private:
   Translator_base& ours;
-  bool russian;
   test::Icu_Spellout icu;
 };
 
@@ -53,8 +50,8 @@ template <class Numbers>
 void Expect_Agreement(const Numbers& numbers, const std::string& source) {
   Translator_eng english_translator;
   Translator_rus russian_translator;
-  Speller_Pair english(english_translator, "en", false);
-  Speller_Pair russian(russian_translator, "ru", true);
+  Speller_Pair english(english_translator, "en");
+  Speller_Pair russian(russian_translator, "ru");
 
   std::size_t compared = 0;
   std::size_t differences = 0;
