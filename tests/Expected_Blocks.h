@@ -1,10 +1,21 @@
 #ifndef NUMWORDS_TESTS_EXPECTED_BLOCKS_H
 #define NUMWORDS_TESTS_EXPECTED_BLOCKS_H
 
-// The report blocks of 25 (octal 31), as they reach a UTF-8 console.
+// What the dialogue writes, as it reaches a UTF-8 console: its prompt, its refusals and the
+// report blocks of 25 (octal 31).
 
 namespace numwords {
 namespace test {
+
+constexpr const char* prompt_line = "Введите число: \n";
+
+// The lines that refuse a number, without their line end.
+constexpr const char* size_line =
+    "Size of value is more than 13 symbols or not all symbols are digits. Please enter less value.";
+constexpr const char* zero_line =
+    "All digits in input value are equal 0. Please enter the correct value.";
+constexpr const char* not_digits_line =
+    "There are not all symbols are digits. Please enter the correct value.";
 
 constexpr const char* russian_block_25 =
     "по-русски: \n"

@@ -10,19 +10,17 @@
 #include <string>
 
 #include "driver/Dialogue.h"
+#include "tests/Expected_Blocks.h"
 #include "tests/Icu_Spellout.h"
 
 namespace {
 
 const std::int64_t largest = 9999999999999;
 
-const char* const prompt = "Введите число: \n";
-const char* const size_line =
-    "Size of value is more than 13 symbols or not all symbols are digits. Please enter less value.";
-const char* const zero_line =
-    "All digits in input value are equal 0. Please enter the correct value.";
-const char* const not_digits_line =
-    "There are not all symbols are digits. Please enter the correct value.";
+using numwords::test::not_digits_line;
+using numwords::test::prompt_line;
+using numwords::test::size_line;
+using numwords::test::zero_line;
 
 // What reading a signed 64-bit number from the input comes to: the accepted number, or the line
 // that refuses the input.
@@ -74,7 +72,7 @@ std::string Report(std::int64_t number) {
   const std::string octal = octal_text.str();
   const std::int64_t octal_read_as_decimal = std::stoll(octal);
   const Spellers& spell = The_Spellers();
-  return std::string(prompt) + "\n" +                                                 //
+  return std::string(prompt_line) + "\n" +                                            //
          "по-русски: \n" +                                                            //
          decimal + " в десятичной системе.\n" +                                       //
          octal + " в восьмеричной системе.\n" +                                       //
@@ -108,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const Reading reading = Read(input);
   const std::string expected =
-      reading.refusal ? std::string(prompt) + reading.refusal + "\n" : Report(reading.number);
+      reading.refusal ? std::string(prompt_line) + reading.refusal + "\n" : Report(reading.number);
   const int expected_status = reading.refusal ? 1 : 0;
   if (status != expected_status) {
     Fail("exit status " + std::to_string(status) + ", expected " + std::to_string(expected_status),

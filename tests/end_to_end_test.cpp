@@ -216,20 +216,16 @@ Process_Result Run_Program(const std::string& input, const Streams& streams = {}
   return result;
 }
 
-const std::string prompt_line = "Введите число: \n";
+using numwords::test::not_digits_line;
+using numwords::test::prompt_line;
+using numwords::test::size_line;
+using numwords::test::zero_line;
 
 std::string Report(const std::string& russian_block, const std::string& english_block) {
-  return prompt_line + "\n" + russian_block + "\n" + english_block + "\n";
+  return std::string(prompt_line) + "\n" + russian_block + "\n" + english_block + "\n";
 }
 
 std::string Refusal(const std::string& line) { return prompt_line + line + "\n"; }
-
-const std::string size_line =
-    "Size of value is more than 13 symbols or not all symbols are digits. Please enter less value.";
-const std::string zero_line =
-    "All digits in input value are equal 0. Please enter the correct value.";
-const std::string not_digits_line =
-    "There are not all symbols are digits. Please enter the correct value.";
 
 const std::string report_1 = Report(
     "по-русски: \n"

@@ -186,11 +186,10 @@ class Terminal_Session {
   int status = 0;
 };
 
-const std::string prompt = On_Terminal("Введите число: \n");
+const std::string prompt = On_Terminal(numwords::test::prompt_line);
 const std::string report_25 = On_Terminal(std::string("25\n\n") + numwords::test::russian_block_25 +
                                           "\n" + numwords::test::english_block_25 + "\n");
-const std::string zero_refusal =
-    On_Terminal("0\nAll digits in input value are equal 0. Please enter the correct value.\n");
+const std::string zero_refusal = On_Terminal(std::string("0\n") + numwords::test::zero_line + "\n");
 
 // Types `number` and Enter at the prompt: the whole answer shows, and the program then waits.
 void Answer_The_Prompt(Terminal_Session& session, const std::string& number,
