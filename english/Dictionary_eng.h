@@ -1,10 +1,9 @@
 #ifndef NUMWORDS_ENGLISH_DICTIONARY_ENG_H
 #define NUMWORDS_ENGLISH_DICTIONARY_ENG_H
 
-#include <boost/shared_ptr.hpp>
-#include <cstddef>
 #include <string>
-#include <vector>
+
+#include "translator/Word_Table.h"
 
 namespace numwords {
 
@@ -21,25 +20,21 @@ class Dictionary_eng {
   const std::string& Get_Scales(int index) const;  // 0: hundred; i = 1 to 4: 1000 to the power i
 
  private:
-  typedef boost::shared_ptr<std::vector<std::string>> Table;
-  Table units;
-  Table teens;
-  Table tens;
-  Table scales;
+  Word_Table units;
+  Word_Table teens;
+  Word_Table tens;
+  Word_Table scales;
 };
 
-// Inline: spelling looks a word up for every word it writes.
 inline const std::string& Dictionary_eng::Get_Units(int index) const {
-  return units->at(static_cast<std::size_t>(index));
+  return Word_At(units, index);
 }
 inline const std::string& Dictionary_eng::Get_Teens(int index) const {
-  return teens->at(static_cast<std::size_t>(index));
+  return Word_At(teens, index);
 }
-inline const std::string& Dictionary_eng::Get_Tens(int index) const {
-  return tens->at(static_cast<std::size_t>(index));
-}
+inline const std::string& Dictionary_eng::Get_Tens(int index) const { return Word_At(tens, index); }
 inline const std::string& Dictionary_eng::Get_Scales(int index) const {
-  return scales->at(static_cast<std::size_t>(index));
+  return Word_At(scales, index);
 }
 
 }  // namespace numwords

@@ -1,10 +1,9 @@
 #ifndef NUMWORDS_RUSSIAN_DICTIONARY_RUS_H
 #define NUMWORDS_RUSSIAN_DICTIONARY_RUS_H
 
-#include <boost/shared_ptr.hpp>
-#include <cstddef>
 #include <string>
-#include <vector>
+
+#include "translator/Word_Table.h"
 
 namespace numwords {
 
@@ -29,45 +28,41 @@ class Dictionary_rus {
   const std::string& Get_Trillions(int index) const;
 
  private:
-  typedef boost::shared_ptr<std::vector<std::string>> Table;
-  Table units;
-  Table feminine_units;
-  Table teens;
-  Table tens;
-  Table hundreds;
-  Table thousands;
-  Table millions;
-  Table billions;
-  Table trillions;
+  Word_Table units;
+  Word_Table feminine_units;
+  Word_Table teens;
+  Word_Table tens;
+  Word_Table hundreds;
+  Word_Table thousands;
+  Word_Table millions;
+  Word_Table billions;
+  Word_Table trillions;
 };
 
-// Inline: spelling looks a word up for every word it writes.
 inline const std::string& Dictionary_rus::Get_Units(int index) const {
-  return units->at(static_cast<std::size_t>(index));
+  return Word_At(units, index);
 }
 inline const std::string& Dictionary_rus::Get_Feminine_Units(int index) const {
-  return feminine_units->at(static_cast<std::size_t>(index));
+  return Word_At(feminine_units, index);
 }
 inline const std::string& Dictionary_rus::Get_Teens(int index) const {
-  return teens->at(static_cast<std::size_t>(index));
+  return Word_At(teens, index);
 }
-inline const std::string& Dictionary_rus::Get_Tens(int index) const {
-  return tens->at(static_cast<std::size_t>(index));
-}
+inline const std::string& Dictionary_rus::Get_Tens(int index) const { return Word_At(tens, index); }
 inline const std::string& Dictionary_rus::Get_Hundreds(int index) const {
-  return hundreds->at(static_cast<std::size_t>(index));
+  return Word_At(hundreds, index);
 }
 inline const std::string& Dictionary_rus::Get_Thousands(int index) const {
-  return thousands->at(static_cast<std::size_t>(index));
+  return Word_At(thousands, index);
 }
 inline const std::string& Dictionary_rus::Get_Millions(int index) const {
-  return millions->at(static_cast<std::size_t>(index));
+  return Word_At(millions, index);
 }
 inline const std::string& Dictionary_rus::Get_Billions(int index) const {
-  return billions->at(static_cast<std::size_t>(index));
+  return Word_At(billions, index);
 }
 inline const std::string& Dictionary_rus::Get_Trillions(int index) const {
-  return trillions->at(static_cast<std::size_t>(index));
+  return Word_At(trillions, index);
 }
 
 }  // namespace numwords
