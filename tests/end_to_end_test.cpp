@@ -358,12 +358,8 @@ TEST(End_To_End, InputsAndTheirDialogues) {
       {"hexadecimal is read as its 0", "0x1A\n", Refusal(zero_line), 1},
       {"an exponent stays unread", "1e5\n", report_1, 0},
       {"a fraction stays unread", "9999999999999.5\n", report_largest, 0},
-      {"NUL before the digits",
-       std::string("\0"
-                   "25\n",
-                   4),
-       Refusal(not_digits_line), 1},
-      {"NUL after the digits", std::string("25\0\n", 4), report_25, 0},
+      {"NUL before the digits", std::string(1, '\0') + "25\n", Refusal(not_digits_line), 1},
+      {"NUL after the digits", "25" + std::string(1, '\0') + "\n", report_25, 0},
       {"invalid UTF-8 before the digits",
        "\xff\xfe"
        "25\n",
