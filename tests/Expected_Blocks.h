@@ -4,8 +4,20 @@
 // What the dialogue writes, as it reaches a UTF-8 console: its prompt, its refusals and the
 // report blocks of 25 (octal 31).
 
+#include <string>
+
 namespace numwords {
 namespace test {
+
+// `text` with each "\n" as "\r\n", as a terminal or a Windows console shows a line end.
+inline std::string With_Crlf(const std::string& text) {
+  std::string shown;
+  for (const char c : text) {
+    if (c == '\n') shown += '\r';
+    shown += c;
+  }
+  return shown;
+}
 
 constexpr const char* prompt_line = "Введите число: \n";
 

@@ -74,13 +74,7 @@ std::string On_Console(const std::string& utf8) {
     converted.resize(converted.size() - out_left);
     text = converted;
   }
-  if (!target.crlf) return text;
-  std::string with_crlf;
-  for (const char c : text) {
-    if (c == '\n') with_crlf += '\r';
-    with_crlf += c;
-  }
-  return with_crlf;
+  return target.crlf ? numwords::test::With_Crlf(text) : text;
 }
 
 struct Process_Result {

@@ -22,14 +22,7 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 // A terminal's text: each line end as the terminal shows it.
-std::string On_Terminal(const std::string& text) {
-  std::string shown;
-  for (const char c : text) {
-    if (c == '\n') shown += '\r';
-    shown += c;
-  }
-  return shown;
-}
+std::string On_Terminal(const std::string& text) { return numwords::test::With_Crlf(text); }
 
 bool Same_Mode(const termios& a, const termios& b) {
   return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
