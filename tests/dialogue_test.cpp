@@ -13,7 +13,7 @@
 namespace numwords {
 namespace {
 
-const std::string prompt_line = test::Console_Bytes("Введите число: \n");
+const std::string prompt_line = test::Console_Bytes(test::prompt_line);
 
 struct Run_Result {
   std::string output;
@@ -48,12 +48,10 @@ TEST(Dialogue, EveryFailureWritesItsLineAndWaitsForOneKey) {
     const char* input;
     const char* line;
   } cases[] = {
-      {"0", "All digits in input value are equal 0. Please enter the correct value."},
-      {"-1", "There are not all symbols are digits. Please enter the correct value."},
-      {"x", "There are not all symbols are digits. Please enter the correct value."},
-      {"10000000000000",
-       "Size of value is more than 13 symbols or not all symbols are digits. Please enter less "
-       "value."},
+      {"0", test::zero_line},
+      {"-1", test::not_digits_line},
+      {"x", test::not_digits_line},
+      {"10000000000000", test::size_line},
   };
   for (const auto& c : cases) {
     const Run_Result result = Converse(c.input);
