@@ -6,8 +6,9 @@
 
 namespace numwords {
 
-// Writes a Windows-1251 text to `out` in the console's code page, exactly the converted bytes,
-// with the stream's unformatted write. A text that cannot be converted sets failbit on `out`.
+// Writes a Windows-1251 text to `out` as the console shows it: UTF-8 on Linux; on Windows,
+// UTF-16 to a console, and the console's code page, or UTF-8 where that page has no Cyrillic
+// letters, to a file or a pipe. A text that cannot be converted sets failbit on `out`.
 void Console_Write(std::ostream& out, const std::string& windows_1251_text);
 
 // Turns a UTF-8 text from our own sources into the Windows-1251 bytes the program keeps in

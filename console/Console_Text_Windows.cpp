@@ -1,43 +1,78 @@
-// On Windows the console shows its OEM code page; CharToOemA converts to it from the ANSI one.
+// At a console the text goes out as UTF-16 through WriteConsoleW, which shows every letter
+// whatever the console's code pages are, and leaves them as they are. Redirected to a file or a
+// pipe, it goes out as bytes of the console's output code page, or as UTF-8 when that page has
+// no Cyrillic letters.
 #include <windows.h>
 
+#include <iostream>
 #include <stdexcept>
-#include <vector>
 
 #include "console/Console_Text.h"
+#include "console/Windows_Code_Pages.h"
 
 namespace numwords {
+namespace {
+
+const UINT windows_1251 = 1251;
+
+// The console that `out` writes to, or nullptr when it writes to a file, a pipe or memory.
+HANDLE Console_Of(const std::ostream& out) {
+  if (out.rdbuf() != std::cout.rdbuf()) return nullptr;
+  const HANDLE handle = GetStdHandle(STD_OUTPUT_HANDLE);
+  DWORD mode = 0;
+  return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) ? handle : nullptr;
+}
+
+bool Write_Console(HANDLE console, const std::wstring& text) {
+  const wchar_t* rest = text.data();
+  DWORD left = static_cast<DWORD>(text.size());
+  while (left > 0) {
+    DWORD written = 0;
+    if (!WriteConsoleW(console, rest, left, &written, nullptr) || written == 0) return false;
+    rest += written;
+    left -= written;
+  }
+  return true;
+}
+
+// The same for every write of the run, so that its output is in one encoding throughout. A
+// process without a console has no console code page; the OEM one stands in for it.
+UINT Redirected_Code_Page() {
+  static const UINT code_page = [] {
+    const UINT console = GetConsoleOutputCP();
+    return Code_Page_For_Russian(console != 0 ? console : GetOEMCP());
+  }();
+  return code_page;
+}
+
+}  // namespace
 
 void Console_Write(std::ostream& out, const std::string& windows_1251_text) {
-  std::vector<char> buffer(windows_1251_text.size() + 1);
-  if (!CharToOemA(windows_1251_text.c_str(), buffer.data())) {
+  std::wstring wide;
+  if (!Wide_From_Code_Page(windows_1251, windows_1251_text, wide)) {
     out.setstate(std::ios::failbit);
     return;
   }
-  out.write(buffer.data(), static_cast<std::streamsize>(windows_1251_text.size()));
+  if (const HANDLE console = Console_Of(out)) {
+    // What the stream holds goes first, so that the text keeps its place among the lines.
+    if (out.flush() && !Write_Console(console, wide)) out.setstate(std::ios::badbit);
+    return;
+  }
+  std::string bytes;
+  if (!Code_Page_From_Wide(Redirected_Code_Page(), wide, bytes)) {
+    out.setstate(std::ios::failbit);
+    return;
+  }
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::string Windows_1251_From_Utf8(const std::string& utf8_text) {
-  if (utf8_text.empty()) return std::string();
-  const auto refuse = [&utf8_text] {
+  std::wstring wide;
+  std::string result;
+  if (!Wide_From_Code_Page(CP_UTF8, utf8_text, wide) ||
+      !Code_Page_From_Wide(windows_1251, wide, result)) {
     throw std::logic_error("text has no Windows-1251 form: " + utf8_text);
-  };
-  const int utf8_size = static_cast<int>(utf8_text.size());
-  const int wide_size =
-      MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8_text.data(), utf8_size, nullptr, 0);
-  if (wide_size <= 0) refuse();
-  std::vector<wchar_t> wide(static_cast<std::size_t>(wide_size));
-  MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8_text.data(), utf8_size, wide.data(),
-                      wide_size);
-
-  // No best-fit guesses: a character without its own byte is refused, not replaced.
-  BOOL replaced = FALSE;
-  const int size = WideCharToMultiByte(1251, WC_NO_BEST_FIT_CHARS, wide.data(), wide_size, nullptr,
-                                       0, nullptr, &replaced);
-  if (size <= 0 || replaced) refuse();
-  std::string result(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(1251, WC_NO_BEST_FIT_CHARS, wide.data(), wide_size, &result[0], size, nullptr,
-                      nullptr);
+  }
   return result;
 }
 

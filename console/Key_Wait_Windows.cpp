@@ -1,4 +1,5 @@
 #include <conio.h>
+#include <windows.h>
 
 #include <iostream>
 
@@ -8,7 +9,9 @@ namespace numwords {
 
 void Wait_For_Key() noexcept {
   std::cout.flush();
-  // Waits for one key at the console without echo; returns at once when there is no console.
+  // _getch reads the console whatever standard input is: wait only when the input is the console.
+  DWORD mode = 0;
+  if (!GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode)) return;
   static_cast<void>(_getch());
 }
 

@@ -1,25 +1,51 @@
-// The console text write on Windows: CharToOemA into the console's OEM code page.
+// The Windows code-page conversions, with explicit code pages: the same on every machine.
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <sstream>
+#include <string>
 
-#include "console/Console_Text.h"
+#include "console/Windows_Code_Pages.h"
 
 namespace numwords {
 namespace {
 
-// The tests run with a Russian locale: Windows-1251 as the ANSI code page, 866 as the OEM one.
-TEST(Console_Write_Windows, RunsWithRussianCodePages) {
-  EXPECT_EQ(GetACP(), 1251u);
-  EXPECT_EQ(GetOEMCP(), 866u);
+// "Введите 25: ёЯ" in UTF-16.
+const std::wstring prompt_text = L"\x0412\x0432\x0435\x0434\x0438\x0442\x0435 25: \x0451\x042F";
+
+TEST(Windows_Code_Pages, RussianTextKeepsACodePageThatHasItsLetters) {
+  const struct {
+    UINT console;
+    UINT chosen;
+  } cases[] = {
+      {866, 866},                          // OEM Russian
+      {1251, 1251},                        // ANSI Cyrillic
+      {855, 855},                          // OEM Cyrillic
+      {20866, 20866},                      // KOI8-R
+      {CP_UTF8, CP_UTF8}, {437, CP_UTF8},  // OEM United States: no Cyrillic letter
+      {850, CP_UTF8},     {1252, CP_UTF8},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Code_Page_For_Russian(c.console), c.chosen) << c.console;
+  }
 }
 
-TEST(Console_Write_Windows, WritesCodePage866) {
-  std::ostringstream out;
-  Console_Write(out, "\xC2\xE2\xE5\xE4\xE8\xF2\xE5 25: \xB8\xFF");  // "Введите 25: ёя"
-  EXPECT_EQ(out.str(), "\x82\xA2\xA5\xA4\xA8\xE2\xA5 25: \xF1\xEF");
-  EXPECT_TRUE(out.good());
+TEST(Windows_Code_Pages, ConvertsExactlyOrRefuses) {
+  std::string bytes;
+  ASSERT_TRUE(Code_Page_From_Wide(866, prompt_text, bytes));
+  EXPECT_EQ(bytes, "\x82\xA2\xA5\xA4\xA8\xE2\xA5 25: \xF1\x9F");
+  ASSERT_TRUE(Code_Page_From_Wide(CP_UTF8, prompt_text, bytes));
+  EXPECT_EQ(bytes, "Введите 25: ёЯ");
+  // No best-fit guess and no '?' in place of a letter.
+  EXPECT_FALSE(Code_Page_From_Wide(437, prompt_text, bytes));
+  EXPECT_FALSE(Code_Page_From_Wide(1252, L"\x0451", bytes));
+}
+
+TEST(Windows_Code_Pages, Windows1251ToUtf16) {
+  std::wstring wide;
+  ASSERT_TRUE(Wide_From_Code_Page(1251, "\xC2\xE2\xE5\xE4\xE8\xF2\xE5 25: \xB8\xDF", wide));
+  EXPECT_EQ(wide, prompt_text);
+  ASSERT_TRUE(Wide_From_Code_Page(1251, "", wide));
+  EXPECT_EQ(wide, L"");
 }
 
 }  // namespace
