@@ -13,52 +13,24 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "tests/Expected_Blocks.h"
+#include "tests/Program_Under_Test.h"
 
 extern char** environ;
 
 namespace {
 
-// The program under test and how its console shows text. By default: the binary of this build,
-// writing UTF-8 with "\n" line ends. A Windows build is run through an emulator and writes its
-// console's OEM code page with "\r\n":
-//   NUMWORDS_PROGRAM=numwords.exe NUMWORDS_EMULATOR=wine64 NUMWORDS_CONSOLE_CODE_PAGE=CP866
-//   NUMWORDS_LINE_END=CRLF
-struct Target {
-  std::vector<std::string> command;
-  std::string code_page;  // iconv's name for it; empty for UTF-8
-  bool crlf = false;
-};
+using numwords::test::The_Program;
 
-std::string Environment(const char* name, const char* fallback = "") {
-  const char* value = std::getenv(name);
-  return value ? value : fallback;
-}
-
-const Target& The_Target() {
-  static const Target target = [] {
-    Target t;
-    const std::string emulator = Environment("NUMWORDS_EMULATOR");
-    if (!emulator.empty()) t.command.push_back(emulator);
-    t.command.push_back(Environment("NUMWORDS_PROGRAM", NUMWORDS_BINARY));
-    t.code_page = Environment("NUMWORDS_CONSOLE_CODE_PAGE");
-    t.crlf = Environment("NUMWORDS_LINE_END") == "CRLF";
-    return t;
-  }();
-  return target;
-}
-
-// True when the program runs inside an emulator.
-bool Emulated() { return The_Target().command.size() > 1; }
+bool Emulated() { return The_Program().Emulated(); }
 
 // What the UTF-8 text `utf8` looks like on the target's console.
 std::string On_Console(const std::string& utf8) {
-  const Target& target = The_Target();
+  const numwords::test::Program_Under_Test& target = The_Program();
   std::string text = utf8;
   if (!target.code_page.empty()) {
     iconv_t cd = iconv_open(target.code_page.c_str(), "UTF-8");
@@ -136,7 +108,7 @@ Process_Result Run_Program(const std::string& input, const Streams& streams = {}
   posix_spawnattr_setsigdefault(&attributes, &default_signals);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
   std::vector<char*> argv;
-  for (const std::string& word : The_Target().command)
+  for (const std::string& word : The_Program().command)
     argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
   const auto start = std::chrono::steady_clock::now();

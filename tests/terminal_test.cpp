@@ -1,5 +1,7 @@
 // Runs the built program at a pseudo-terminal, as a user at a terminal would: it types the number,
-// reads the report, and ends the wait with a key or a signal.
+// reads the report, and ends the wait with a key or a signal. The tests of what the screen shows
+// also run a Windows build through its emulator (see tests/Program_Under_Test.h); those of the
+// terminal's mode and of signals are for the Linux build.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -10,11 +12,15 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tests/Expected_Blocks.h"
+#include "tests/Program_Under_Test.h"
 
 namespace {
 
@@ -29,13 +35,18 @@ bool Same_Mode(const termios& a, const termios& b) {
          a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
 }
 
+// How a session starts the program.
+struct Start {
+  int blocked_signal = 0;             // if not 0, blocked when the program starts
+  const char* piped_input = nullptr;  // if set, standard input is a pipe holding this text
+};
+
 // The program on the far side of a new pseudo-terminal, which is its controlling terminal and its
-// standard input, output and error. The test keeps a descriptor of that terminal too, to read
-// its mode.
+// standard output and error, and its standard input unless that is a pipe. The test keeps a
+// descriptor of that terminal too, to read its mode.
 class Terminal_Session {
  public:
-  // `blocked_signal`, if not 0, is blocked when the program starts.
-  explicit Terminal_Session(int blocked_signal = 0) {
+  explicit Terminal_Session(const Start& start = {}) {
     master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
       ADD_FAILURE() << "no pseudo-terminal: " << std::strerror(errno);
@@ -45,6 +56,18 @@ class Terminal_Session {
     terminal = open(name.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
     EXPECT_GE(terminal, 0) << name;
     EXPECT_EQ(tcgetattr(terminal, &mode_before), 0);
+    int input[2] = {-1, -1};
+    if (start.piped_input) {
+      // The text fits into the pipe, which is closed then: the program reads it and an end.
+      EXPECT_EQ(pipe2(input, O_CLOEXEC), 0);
+      const std::size_t size = std::strlen(start.piped_input);
+      EXPECT_EQ(write(input[1], start.piped_input, size), static_cast<ssize_t>(size));
+      close(input[1]);
+    }
+    std::vector<char*> argv;
+    for (const std::string& word : numwords::test::The_Program().command)
+      argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
 
     pid = fork();
     if (pid == 0) {
@@ -55,16 +78,18 @@ class Terminal_Session {
       }
       sigset_t blocked;
       sigemptyset(&blocked);
-      if (blocked_signal != 0) sigaddset(&blocked, blocked_signal);
+      if (start.blocked_signal != 0) sigaddset(&blocked, start.blocked_signal);
       if (sigprocmask(SIG_SETMASK, &blocked, nullptr) != 0) _exit(127);
       setsid();
       const int own = open(name.c_str(), O_RDWR);  // becomes the controlling terminal
-      if (own < 0 || dup2(own, 0) < 0 || dup2(own, 1) < 0 || dup2(own, 2) < 0) _exit(127);
+      const int in = start.piped_input ? input[0] : own;
+      if (own < 0 || dup2(in, 0) < 0 || dup2(own, 1) < 0 || dup2(own, 2) < 0) _exit(127);
       if (own > 2) close(own);
-      execl(NUMWORDS_BINARY, NUMWORDS_BINARY, static_cast<char*>(nullptr));
+      execv(argv[0], argv.data());
       _exit(127);
     }
     EXPECT_GT(pid, 0);
+    if (input[0] >= 0) close(input[0]);
   }
 
   ~Terminal_Session() {
@@ -87,8 +112,13 @@ class Terminal_Session {
 
   // Reads what the terminal shows until it ends with `tail`, or until the patience runs out.
   bool Read_Until(const std::string& tail) {
+    return Read_Until([this, &tail] { return Ends_With(tail); });
+  }
+
+  // Reads until `done()` holds, or until the patience runs out.
+  bool Read_Until(const std::function<bool()>& done) {
     const auto deadline = Clock::now() + patience;
-    while (!Ends_With(tail)) {
+    while (!done()) {
       if (Clock::now() > deadline) return false;
       Read_For(milliseconds(20));
     }
@@ -184,6 +214,10 @@ const std::string report_25 = On_Terminal(std::string("25\n\n") + numwords::test
                                           "\n" + numwords::test::english_block_25 + "\n");
 const std::string zero_refusal = On_Terminal(std::string("0\n") + numwords::test::zero_line + "\n");
 
+// The terminal's mode and the signals of a Linux process are not an emulated program's: the
+// tests of those skip a Windows build.
+bool Emulated() { return numwords::test::The_Program().Emulated(); }
+
 // Types `number` and Enter at the prompt: the whole answer shows, and the program then waits.
 void Answer_The_Prompt(Terminal_Session& session, const std::string& number,
                        const std::string& answer) {
@@ -199,6 +233,7 @@ void Answer_The_Prompt(Terminal_Session& session, const std::string& number,
 }
 
 TEST(Terminal, OneKeyEndsTheWait) {
+  if (Emulated()) GTEST_SKIP() << "a test of the Linux build";
   const struct {
     const char* name;
     std::string number;
@@ -228,6 +263,7 @@ TEST(Terminal, OneKeyEndsTheWait) {
 }
 
 TEST(Terminal, SignalDuringTheWaitRestoresTheModeAndStillEndsTheProcess) {
+  if (Emulated()) GTEST_SKIP() << "a test of the Linux build";
   for (const int signal_number : {SIGTERM, SIGHUP, SIGINT}) {
     SCOPED_TRACE(strsignal(signal_number));
     Terminal_Session session;
@@ -244,7 +280,8 @@ TEST(Terminal, SignalDuringTheWaitRestoresTheModeAndStillEndsTheProcess) {
 // A signal that the program was started with blocked is not the wait's to take: it stays
 // pending, and the wait still ends with a key.
 TEST(Terminal, SignalBlockedFromTheStartLeavesTheWaitToTheKey) {
-  Terminal_Session session(SIGTERM);
+  if (Emulated()) GTEST_SKIP() << "a test of the Linux build";
+  Terminal_Session session(Start{SIGTERM});
   ASSERT_NO_FATAL_FAILURE(Answer_The_Prompt(session, "25", report_25));
   session.Send(SIGTERM);
   session.Read_For(milliseconds(300));
@@ -254,6 +291,101 @@ TEST(Terminal, SignalBlockedFromTheStartLeavesTheWaitToTheKey) {
   ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_TRUE(Same_Mode(session.Mode(), session.Mode_Before())) << "the mode was not restored";
+}
+
+// The text that a terminal shows after it has been sent `bytes`, line by line, each line without
+// its trailing blanks. A small model of a screen: characters, carriage return, line feed and the
+// two control sequences that Wine's console writes between characters (cursor forward, erase to
+// the end of the line); any other sequence, such as hiding and showing the cursor, changes no text.
+std::string Screen_Text(const std::string& bytes) {
+  std::vector<std::vector<std::string>> rows(1);  // one UTF-8 character per cell
+  std::size_t row = 0;
+  std::size_t column = 0;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const unsigned char c = static_cast<unsigned char>(bytes[i]);
+    if (c == 0x1b && i + 1 < bytes.size() && bytes[i + 1] == '[') {
+      // Parameters, then one final byte from '@' to '~'.
+      std::size_t end = i + 2;
+      while (end < bytes.size() && (bytes[end] < '@' || bytes[end] > '~')) ++end;
+      if (end == bytes.size()) break;
+      const std::string parameters = bytes.substr(i + 2, end - i - 2);
+      const long count = parameters.empty() ? 1 : std::strtol(parameters.c_str(), nullptr, 10);
+      if (bytes[end] == 'C') column += static_cast<std::size_t>(count);
+      if (bytes[end] == 'K' && rows[row].size() > column) rows[row].resize(column);
+      i = end + 1;
+    } else if (c == '\r') {
+      column = 0;
+      ++i;
+    } else if (c == '\n') {
+      if (++row == rows.size()) rows.emplace_back();
+      ++i;
+    } else {
+      const std::size_t size = c < 0x80 ? 1 : c >= 0xf0 ? 4 : c >= 0xe0 ? 3 : 2;
+      if (rows[row].size() <= column) rows[row].resize(column + 1, " ");
+      rows[row][column++] = bytes.substr(i, size);
+      i += size;
+    }
+  }
+  std::string text;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    std::string line;
+    for (const std::string& cell : rows[r]) line += cell;
+    line.erase(line.find_last_not_of(' ') + 1);
+    text += line;
+    if (r + 1 < rows.size()) text += '\n';
+  }
+  return text;
+}
+
+// Reads on until the screen shows `text` (UTF-8, "\n" line ends); false if it never does.
+bool Shows(Terminal_Session& session, const std::string& text) {
+  const std::string expected = Screen_Text(On_Terminal(text));
+  return session.Read_Until(
+      [&session, &expected] { return Screen_Text(session.Shown()) == expected; });
+}
+
+TEST(Terminal_Screen, ShowsTheDialogueAndWaitsForOneKey) {
+  const std::string prompt_line = numwords::test::prompt_line;
+  const std::string report = std::string("25\n\n") + numwords::test::russian_block_25 + "\n" +
+                             numwords::test::english_block_25 + "\n";
+  const std::string refusal = std::string("0\n") + numwords::test::zero_line + "\n";
+  const struct {
+    const char* number;
+    const std::string& answer;
+    int exit_status;
+  } cases[] = {
+      {"25", report, 0},
+      {"0", refusal, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.number);
+    Terminal_Session session;
+    ASSERT_TRUE(session.Started());
+    ASSERT_TRUE(Shows(session, prompt_line)) << Screen_Text(session.Shown());
+    session.Type(std::string(c.number) + "\r");
+    ASSERT_TRUE(Shows(session, prompt_line + c.answer)) << Screen_Text(session.Shown());
+    session.Read_For(milliseconds(300));
+    ASSERT_TRUE(session.Running()) << "the program did not wait for a key";
+    session.Type("x");
+    const int status = session.End_Status().first;
+    ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), c.exit_status);
+    EXPECT_EQ(Screen_Text(session.Shown()), Screen_Text(On_Terminal(prompt_line + c.answer)))
+        << "the key was echoed";
+  }
+}
+
+// Standard input that is not the terminal never waits for a key, though the output goes there.
+TEST(Terminal_Screen, InputFromAPipeNeverWaits) {
+  Terminal_Session session(Start{0, "25\n"});
+  ASSERT_TRUE(session.Started());
+  const int status = session.End_Status().first;
+  ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(Screen_Text(session.Shown()),
+            Screen_Text(On_Terminal(std::string(numwords::test::prompt_line) + "\n" +
+                                    numwords::test::russian_block_25 + "\n" +
+                                    numwords::test::english_block_25 + "\n")));
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#ifndef NUMWORDS_TESTS_PROGRAM_UNDER_TEST_H
+#define NUMWORDS_TESTS_PROGRAM_UNDER_TEST_H
+
+// The program that the process tests start, and how it writes text when its output is redirected.
+// By default: the binary of this build, writing UTF-8 with "\n" line ends. A Windows build is
+// run through an emulator and writes its console's code page (empty for UTF-8) with "\r\n":
+//   NUMWORDS_PROGRAM=numwords.exe NUMWORDS_EMULATOR=wine64 NUMWORDS_CONSOLE_CODE_PAGE=CP866
+//   NUMWORDS_LINE_END=CRLF
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace numwords {
+namespace test {
+
+struct Program_Under_Test {
+  std::vector<std::string> command;
+  std::string code_page;  // iconv's name for it; empty for UTF-8
+  bool crlf = false;
+
+  // True when the program runs inside an emulator.
+  bool Emulated() const { return command.size() > 1; }
+};
+
+inline std::string Environment(const char* name, const char* fallback = "") {
+  const char* value = std::getenv(name);
+  return value ? value : fallback;
+}
+
+inline const Program_Under_Test& The_Program() {
+  static const Program_Under_Test program = [] {
+    Program_Under_Test p;
+    const std::string emulator = Environment("NUMWORDS_EMULATOR");
+    if (!emulator.empty()) p.command.push_back(emulator);
+    p.command.push_back(Environment("NUMWORDS_PROGRAM", NUMWORDS_BINARY));
+    p.code_page = Environment("NUMWORDS_CONSOLE_CODE_PAGE");
+    p.crlf = Environment("NUMWORDS_LINE_END") == "CRLF";
+    return p;
+  }();
+  return program;
+}
+
+}  // namespace test
+}  // namespace numwords
+
+#endif
