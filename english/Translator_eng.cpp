@@ -46,7 +46,7 @@ bool Translator_eng::Init(boost::shared_ptr<Storage_Values> storage) {
 bool Translator_eng::Print_Words(std::ostream& out, Word_List word_list) {
   Write_Word_List(out, word_list);
   Clear();
-  return Stream_Good(out);
+  return !out.fail();  // neither failbit nor badbit; eofbit does not matter
 }
 
 bool Translator_eng::Clear() { return Clear_Lists(words, decimal_digits, octal_digits); }
@@ -59,7 +59,7 @@ bool Translator_eng::Translate(Digit_List digits, Word_List word_list) {
 void Translator_eng::Display(std::ostream& out) {
   static const Report_Texts texts = {
       "in english: ",
-      false,
+      Write_Directly,
       "in decimal system.",
       "in octal system.",
       "Can't translate input decimal value in english language.",

@@ -71,7 +71,7 @@ bool Translator_rus::Init(boost::shared_ptr<Storage_Values> storage) {
 bool Translator_rus::Print_Words(std::ostream& out, Word_List word_list) {
   Write_Word_List(out, word_list);
   Clear();
-  return Stream_Good(out);
+  return !out.fail();  // neither failbit nor badbit; eofbit does not matter
 }
 
 bool Translator_rus::Clear() { return Clear_Lists(words, decimal_digits, octal_digits); }
@@ -84,7 +84,7 @@ bool Translator_rus::Translate(Digit_List digits, Word_List word_list) {
 void Translator_rus::Display(std::ostream& out) {
   static const Report_Texts texts = {
       Windows_1251_From_Utf8("по-русски: "),
-      true,
+      Console_Write,
       Windows_1251_From_Utf8("в десятичной системе."),
       Windows_1251_From_Utf8("в восьмеричной системе."),
       "Can't translate input decimal value in russian language.",

@@ -12,7 +12,8 @@ namespace numwords {
 // The fixed texts of one language's report block; Windows-1251 where they are Russian.
 struct Report_Texts {
   std::string header;
-  bool header_needs_conversion;  // Russian: through the console text write; English: as it is.
+  // How the header is written: English as it is, Russian through the console text write.
+  void (*write_header)(std::ostream& out, const std::string& header);
   std::string decimal_suffix;
   std::string octal_suffix;
   std::string decimal_failure;
@@ -20,10 +21,13 @@ struct Report_Texts {
   std::string display_failure;
 };
 
+// Writes `text` to `out` as it is, with the stream's operator<<.
+void Write_Directly(std::ostream& out, const std::string& text);
+
 // Spells both digit lists with the translator's own Translate and writes the five lines of its
-// block to `out`: header, decimal digits, octal digits, decimal words, octal words. The block
-// goes out through one Print_Words, which empties the translator; nothing is written when a
-// Translate fails. Throws std::runtime_error with one of the failure texts.
+// block to `out`: header, decimal digits, octal digits, decimal words, octal words. The words go
+// out through Print_Words, which empties the translator; nothing is written when a Translate
+// fails. Throws std::runtime_error with one of the failure texts.
 void Display_Report(Translator_base& translator, std::ostream& out, const Report_Texts& texts,
                     const Digit_List& decimal_digits, const Digit_List& octal_digits);
 

@@ -15,12 +15,10 @@ namespace numwords {
 bool Load_Digit_Lists(const Storage_Values& storage, const Digit_List& decimal_digits,
                       const Digit_List& octal_digits);
 
-// Writes the elements one after another, nothing between them, with one console text write.
+// Writes each element through the console text write, one after another, nothing between them.
 void Write_Word_List(std::ostream& out, const Word_List& word_list);
 
-// True when `out` can still be trusted: neither failbit nor badbit (eofbit does not matter).
-inline bool Stream_Good(const std::ostream& out) { return !out.fail(); }
-
+// Empties the three lists; true when they are empty afterwards.
 bool Clear_Lists(const Word_List& words, const Digit_List& decimal_digits,
                  const Digit_List& octal_digits);
 
