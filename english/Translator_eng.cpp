@@ -25,10 +25,7 @@ struct English_Words {
     words.push_back(dictionary.Get_Scales(0));
   }
   // The word after group `group`: 2 thousand, 3 million, 4 billion, 5 trillion.
-  const std::string& Scale(int group, int, bool) const {
-    static const std::string none;  // no scale word is known above the trillions
-    return group <= 5 ? dictionary.Get_Scales(group - 1) : none;
-  }
+  const std::string& Scale(int group, int, bool) const { return dictionary.Get_Scales(group - 1); }
 };
 
 }  // namespace

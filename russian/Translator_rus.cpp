@@ -39,7 +39,6 @@ struct Russian_Words {
   }
   // The word after group `group`: 2 thousands, 3 millions, 4 billions, 5 trillions.
   const std::string& Scale(int group, int units, bool teen) const {
-    static const std::string none;  // no scale word is known above the trillions
     const int form = Scale_Form(units, teen);
     switch (group) {
       case 2:
@@ -48,10 +47,8 @@ struct Russian_Words {
         return dictionary.Get_Millions(form);
       case 4:
         return dictionary.Get_Billions(form);
-      case 5:
+      default:  // 5, the highest group there is
         return dictionary.Get_Trillions(form);
-      default:
-        return none;
     }
   }
 };

@@ -129,8 +129,8 @@ TYPED_TEST(Translator_Shared, ClearEmptiesAndKeepsTheDictionary) {
   EXPECT_EQ(words->size(), 1u);
 }
 
-TYPED_TEST(Translator_Shared, TranslateGivesNoWordsWithoutANonzeroDigit) {
-  test::Expect_No_Words_Without_A_Nonzero_Digit(this->translator);
+TYPED_TEST(Translator_Shared, TranslateGivesNoWordsOutsideItsContract) {
+  test::Expect_No_Words_Outside_The_Contract(this->translator);
 }
 
 TYPED_TEST(Translator_Shared, TranslateRefusesADigitOutsideTheTables) {

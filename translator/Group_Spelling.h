@@ -7,17 +7,20 @@
 
 namespace numwords {
 
+// The longest digit list that can be spelled: five groups, up to the trillions.
+const std::size_t most_digits = 15;
+
 // The walk that both languages spell by. The digits are taken three at a time from the units
-// end (group 1 the units, 2 the thousands, 3 the millions, ...) and spelled from the highest
-// group down, each group's words in reading order and then its scale word. A group of three
-// zeros below the highest one has no scale word. The words go straight to their places and the
-// digits are only read: nothing is reversed.
+// end (group 1 the units, 2 the thousands, 3 the millions, 4 the billions, 5 the trillions) and
+// spelled from the highest group down, each group's words in reading order and then its scale
+// word. A group of three zeros has no scale word. A list that is empty,
+// begins with 0 or has more than `most_digits` digits spells no words; the digits are only read.
 //
 // `Language` supplies the words:
 //   Append_Units(words, group, units)        a units digit (0 to 9) of a group, not in a teen
 //   Ten(), Tens(t), Teen(u)                   10; t * 10 for t of 2 to 9; 10 + u for u of 1 to 9
 //   Append_Hundreds(words, h)                 a nonzero hundreds digit, in reading order
-//   Scale(group, units, teen)                 the word after group `group` (2 and up), whose own
+//   Scale(group, units, teen)                 the word after group `group` (2 to 5), whose own
 //                                             units digit and teen-ness are given
 template <class Language>
 void Spell_By_Groups(const std::vector<int>& digits, std::vector<std::string>& words,
@@ -25,6 +28,7 @@ void Spell_By_Groups(const std::vector<int>& digits, std::vector<std::string>& w
   // Hundreds, tens, units and a scale word, with English's "one hundred" as two.
   const std::size_t most_words_per_group = 5;
   const std::size_t size = digits.size();
+  if (size == 0 || size > most_digits || digits.front() == 0) return;
   const std::size_t groups = (size + 2) / 3;
   words.reserve(words.size() + most_words_per_group * groups);
 
@@ -46,7 +50,7 @@ void Spell_By_Groups(const std::vector<int>& digits, std::vector<std::string>& w
       language.Append_Units(words, static_cast<int>(group), units);
     }
     const bool all_zero = units == 0 && tens == 0 && hundreds == 0;
-    if (group >= 2 && (!all_zero || group == groups)) {
+    if (group >= 2 && !all_zero) {
       words.push_back(language.Scale(static_cast<int>(group), units, teen));
     }
   }
