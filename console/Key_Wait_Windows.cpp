@@ -1,14 +1,12 @@
 #include <conio.h>
 #include <windows.h>
 
-#include <iostream>
-
 #include "console/Key_Wait.h"
 
 namespace numwords {
 
-void Wait_For_Key() noexcept {
-  std::cout.flush();
+void Wait_For_Key(std::ostream& shown) noexcept {
+  shown.flush();
   // _getch reads the console whatever standard input is: wait only when the input is the console.
   DWORD mode = 0;
   if (!GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode)) return;

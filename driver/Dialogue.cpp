@@ -33,7 +33,8 @@ std::int64_t Read_Value(std::istream& in) {
   throw std::runtime_error(not_digits_message);
 }
 
-void Run(std::istream& in, std::ostream& out, const std::function<void()>& wait_for_key) {
+void Run(std::istream& in, std::ostream& out,
+         const std::function<void(std::ostream&)>& wait_for_key) {
   const boost::shared_ptr<Translator_base> russian = boost::make_shared<Translator_rus>();
   const boost::shared_ptr<Translator_base> english = boost::make_shared<Translator_eng>();
   const boost::shared_ptr<Storage_Values> storage = boost::make_shared<Storage_Values>();
@@ -56,12 +57,13 @@ void Run(std::istream& in, std::ostream& out, const std::function<void()>& wait_
   out << std::endl;
   english->Display(out);
   out << std::endl;
-  wait_for_key();
+  wait_for_key(out);
 }
 
 }  // namespace
 
-int Run_Dialogue(std::istream& in, std::ostream& out, const std::function<void()>& wait_for_key) {
+int Run_Dialogue(std::istream& in, std::ostream& out,
+                 const std::function<void(std::ostream&)>& wait_for_key) {
   try {
     Run(in, out, wait_for_key);
     return 0;
@@ -70,7 +72,7 @@ int Run_Dialogue(std::istream& in, std::ostream& out, const std::function<void()
   } catch (...) {
     out << "Unknown error." << std::endl;
   }
-  wait_for_key();
+  wait_for_key(out);
   return 1;
 }
 

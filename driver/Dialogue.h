@@ -8,9 +8,10 @@
 namespace numwords {
 
 // The whole dialogue of one run: prompt, one number from `in`, the Russian and the English
-// report blocks or one error line on `out`, then one call of `wait_for_key`. Returns the exit
-// status: 0 after a complete run, 1 after a failure.
-int Run_Dialogue(std::istream& in, std::ostream& out, const std::function<void()>& wait_for_key);
+// report blocks or one error line on `out`, then one call of `wait_for_key` with `out`. Returns
+// the exit status: 0 after a complete run, 1 after a failure.
+int Run_Dialogue(std::istream& in, std::ostream& out,
+                 const std::function<void(std::ostream&)>& wait_for_key);
 
 }  // namespace numwords
 

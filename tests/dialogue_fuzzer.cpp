@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream in(input);
   std::ostringstream out;
   int waits = 0;
-  const int status = numwords::Run_Dialogue(in, out, [&waits] { ++waits; });
+  const int status = numwords::Run_Dialogue(in, out, [&waits](std::ostream&) { ++waits; });
 
   const Reading reading = Read(input);
   const std::string expected =

@@ -23,7 +23,10 @@ struct Run_Result {
 
 Run_Result Converse(std::istream& in, std::ostream& out) {
   int key_waits = 0;
-  const int status = Run_Dialogue(in, out, [&key_waits] { ++key_waits; });
+  const int status = Run_Dialogue(in, out, [&key_waits, &out](std::ostream& shown) {
+    ++key_waits;
+    EXPECT_EQ(&shown, &out) << "the key wait flushes another stream";
+  });
   return {"", status, key_waits};
 }
 
@@ -66,7 +69,7 @@ TEST(Dialogue, OtherExceptionsAreAnUnknownError) {
   std::istringstream in("25\n");
   std::ostringstream out;
   int key_waits = 0;
-  const int status = Run_Dialogue(in, out, [&key_waits] {
+  const int status = Run_Dialogue(in, out, [&key_waits](std::ostream&) {
     if (++key_waits == 1) throw std::out_of_range("table index");
   });
   EXPECT_EQ(status, 1);

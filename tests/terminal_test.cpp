@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -71,11 +72,14 @@ class Terminal_Session {
 
     pid = fork();
     if (pid == 0) {
-      // Only async-signal-safe calls between fork and exec. The program starts with the signals
-      // a terminal's user gives it, whatever this test inherited (nohup, a background job).
-      for (const int signal_number : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) {
-        if (signal(signal_number, SIG_DFL) == SIG_ERR) _exit(127);
+      // Only async-signal-safe calls between fork and exec. The program starts with every
+      // signal at its default action, whatever this test inherited (nohup, a background job),
+      // and leaves no core file when one of them ends it.
+      for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
+        if (signal_number != SIGKILL && signal_number != SIGSTOP) signal(signal_number, SIG_DFL);
       }
+      const struct rlimit no_core = {0, 0};
+      if (setrlimit(RLIMIT_CORE, &no_core) != 0) _exit(127);
       sigset_t blocked;
       sigemptyset(&blocked);
       if (start.blocked_signal != 0) sigaddset(&blocked, start.blocked_signal);
@@ -264,7 +268,10 @@ TEST(Terminal, OneKeyEndsTheWait) {
 
 TEST(Terminal, SignalDuringTheWaitRestoresTheModeAndStillEndsTheProcess) {
   if (Emulated()) GTEST_SKIP() << "a test of the Linux build";
-  for (const int signal_number : {SIGTERM, SIGHUP, SIGINT}) {
+  // A hang-up, kill's default, an interrupt and a quit sent from elsewhere, timers, limits, the
+  // signals a user sends, a real-time one.
+  for (const int signal_number : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGALRM, SIGVTALRM, SIGPROF,
+                                  SIGXCPU, SIGXFSZ, SIGUSR1, SIGUSR2, SIGRTMIN}) {
     SCOPED_TRACE(strsignal(signal_number));
     Terminal_Session session;
     ASSERT_NO_FATAL_FAILURE(Answer_The_Prompt(session, "25", report_25));

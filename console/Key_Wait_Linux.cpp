@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <iostream>
 
 #include "console/Key_Wait.h"
 
@@ -39,26 +38,38 @@ class Single_Key_Mode {
   bool active = false;
 };
 
+// The signals whose default action ends the process, with the real-time ones from SIGRTMIN to
+// SIGRTMAX besides. SIGKILL ends it too, but cannot be held.
+const int ending_signals[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT,
+                              SIGBUS,  SIGFPE,  SIGUSR1,   SIGSEGV, SIGUSR2, SIGPIPE,
+                              SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU, SIGXFSZ, SIGVTALRM,
+                              SIGPROF, SIGIO,   SIGPWR,    SIGSYS};
+
 // For its lifetime, the signals that would end the process while the terminal is in single-key
-// mode (a hang-up, kill's default, an interrupt or quit sent from elsewhere) are held back and
-// can be read from Fd() (a Linux signalfd) instead, so the wait can put the terminal back before
-// the process ends. Signals that are ignored, handled or blocked already are left as they are.
+// mode (a hang-up, kill's default, an interrupt sent from elsewhere, a timer, a limit) are held
+// back and can be read from Fd() (a Linux signalfd) instead, so the wait can put the terminal
+// back before the process ends. Signals that are ignored, handled or blocked already are left as
+// they are.
 class Held_Signals {
  public:
   Held_Signals() noexcept {
     sigemptyset(&held);
     sigset_t already_blocked;
     if (sigprocmask(SIG_BLOCK, nullptr, &already_blocked) != 0) return;
-    for (const int signal_number : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) {
+    const auto hold_if_default = [this, &already_blocked](int signal_number) {
       struct sigaction action {};
       if (sigaction(signal_number, nullptr, &action) == 0 && action.sa_handler == SIG_DFL &&
           sigismember(&already_blocked, signal_number) == 0) {
         sigaddset(&held, signal_number);
       }
+    };
+    for (const int signal_number : ending_signals) hold_if_default(signal_number);
+    for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number) {
+      hold_if_default(signal_number);
     }
     if (sigprocmask(SIG_BLOCK, &held, &previous) != 0) return;
     fd = signalfd(-1, &held, SFD_CLOEXEC | SFD_NONBLOCK);
-    // Signals that cannot be read must not wait for the key either: they act at once, as before.
+    // Signals that cannot be read must not wait for the key either: unblocked, they act at once.
     blocked = fd >= 0 || sigprocmask(SIG_SETMASK, &previous, nullptr) != 0;
   }
   ~Held_Signals() {
@@ -115,8 +126,8 @@ int Wait_In_Single_Key_Mode(int fd) noexcept {
 
 }  // namespace
 
-void Wait_For_Key() noexcept {
-  std::cout.flush();
+void Wait_For_Key(std::ostream& shown) noexcept {
+  shown.flush();
   const int fd = STDIN_FILENO;
   if (!isatty(fd)) return;
   const int signal_number = Wait_In_Single_Key_Mode(fd);
