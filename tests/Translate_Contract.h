@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/Translator_Fixture.h"
+#include "tests/Test_Inputs.h"
 #include "translator/Translator_base.h"
 
 namespace numwords {

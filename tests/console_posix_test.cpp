@@ -5,7 +5,7 @@
 
 #include "console/Console_Text.h"
 #include "english/Translator_eng.h"
-#include "tests/Translator_Fixture.h"
+#include "tests/Test_Inputs.h"
 
 namespace numwords {
 namespace {

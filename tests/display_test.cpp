@@ -8,7 +8,7 @@
 #include "russian/Translator_rus.h"
 #include "tests/Console_Bytes.h"
 #include "tests/Expected_Blocks.h"
-#include "tests/Translator_Fixture.h"
+#include "tests/Test_Inputs.h"
 
 namespace numwords {
 namespace {

@@ -13,7 +13,7 @@
 #include "russian/Translator_rus.h"
 #include "tests/Icu_Spellout.h"
 #include "tests/Number_Draws.h"
-#include "tests/Translator_Fixture.h"
+#include "tests/Test_Inputs.h"
 
 namespace numwords {
 namespace {

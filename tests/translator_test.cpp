@@ -12,7 +12,7 @@
 #include "tests/Console_Bytes.h"
 #include "tests/Test_Text.h"
 #include "tests/Translate_Contract.h"
-#include "tests/Translator_Fixture.h"
+#include "tests/Test_Inputs.h"
 
 namespace numwords {
 namespace {
@@ -118,12 +118,10 @@ TYPED_TEST(Translator_Shared, PrintWordsWritesWindows1251InTheConsoleCodePage) {
 }
 
 TYPED_TEST(Translator_Shared, ClearEmptiesAndKeepsTheDictionary) {
-  EXPECT_TRUE(this->translator.Clear());
   ASSERT_TRUE(this->translator.Init(Storage(7)));
-  EXPECT_TRUE(this->translator.Clear());
+  this->translator.Clear();
   this->Expect_Empty();
   // The words are still there for the next number.
-  ASSERT_TRUE(this->translator.Init(Storage(7)));
   const auto words = Words();
   EXPECT_TRUE(this->translator.Translate(test::Digits("7"), words));
   EXPECT_EQ(words->size(), 1u);

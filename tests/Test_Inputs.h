@@ -1,5 +1,5 @@
-#ifndef NUMWORDS_TESTS_TRANSLATOR_FIXTURE_H
-#define NUMWORDS_TESTS_TRANSLATOR_FIXTURE_H
+#ifndef NUMWORDS_TESTS_TEST_INPUTS_H
+#define NUMWORDS_TESTS_TEST_INPUTS_H
 
 #include <boost/make_shared.hpp>
 #include <cstdint>
@@ -11,6 +11,8 @@
 
 namespace numwords {
 namespace test {
+
+// What tests hand to the code under test, made from short texts.
 
 inline Digit_List Digits(const std::string& text) {
   Digit_List digits = boost::make_shared<std::vector<int>>();
