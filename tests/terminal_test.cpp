@@ -76,7 +76,8 @@ class Terminal_Session {
       // signal at its default action, whatever this test inherited (nohup, a background job),
       // and leaves no core file when one of them ends it.
       for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
-        if (signal_number != SIGKILL && signal_number != SIGSTOP) signal(signal_number, SIG_DFL);
+        // SIGKILL, SIGSTOP and the two that glibc keeps for itself refuse: they need no reset.
+        static_cast<void>(signal(signal_number, SIG_DFL));
       }
       const struct rlimit no_core = {0, 0};
       if (setrlimit(RLIMIT_CORE, &no_core) != 0) _exit(127);
