@@ -6,7 +6,9 @@
 #include <unicode/rbnf.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <boost/make_shared.hpp>
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -83,10 +85,15 @@ void Register(Ratio_Reporter& reporter, const Input_Set& input) {
                                          Translate_Each<Translator_eng>, input));
   once_each(benchmark::RegisterBenchmark(name("Translate_rus").c_str(),
                                          Translate_Each<Translator_rus>, input));
-  once_each(benchmark::RegisterBenchmark(name("Report_both").c_str(), Report_Each, input));
   reporter.Compare(name("Translate_eng"), name("ICU_en"), "ICU_en/ours");
   reporter.Compare(name("Translate_rus"), name("ICU_ru"), "ICU_ru/ours");
-  reporter.Compare(name("Report_both"), name("ICU_ru"), "ICU_ru/ours");
+  // A report is made of a number the dialogue accepts, whose octal text has at most 15 digits.
+  const bool accepted = std::all_of(input.numbers.begin(), input.numbers.end(),
+                                    [](std::int64_t number) { return number <= 9999999999999; });
+  if (accepted) {
+    once_each(benchmark::RegisterBenchmark(name("Report_both").c_str(), Report_Each, input));
+    reporter.Compare(name("Report_both"), name("ICU_ru"), "ICU_ru/ours");
+  }
 }
 
 }  // namespace
