@@ -160,10 +160,12 @@ class Terminal_Session {
   }
 
   // Reads on until the terminal is in single-key mode; false if it never is.
-  bool Wait_For_Single_Key_Mode() {
-    const tcflag_t single_key_flags = ICANON | ECHO | ISIG;
+  bool Wait_For_Single_Key_Mode() { return Wait_For_Modes_Off(ICANON | ECHO | ISIG); }
+
+  // Reads on until the terminal's local modes `flags` are all off; false if they never are.
+  bool Wait_For_Modes_Off(tcflag_t flags) {
     const auto deadline = Clock::now() + patience;
-    while ((Mode().c_lflag & single_key_flags) != 0) {
+    while ((Mode().c_lflag & flags) != 0) {
       if (Clock::now() > deadline) return false;
       Read_For(milliseconds(10));
     }
@@ -370,10 +372,20 @@ TEST(Terminal_Screen, ShowsTheDialogueAndWaitsForOneKey) {
     Terminal_Session session;
     ASSERT_TRUE(session.Started());
     ASSERT_TRUE(Shows(session, prompt_line)) << Screen_Text(session.Shown());
+    // Wine's console takes the terminal out of line mode only when the program first reads its
+    // input; keys typed before that would go through the line discipline, which echoes them and
+    // turns Enter into a line feed.
+    if (Emulated()) {
+      ASSERT_TRUE(session.Wait_For_Modes_Off(ICANON | ECHO)) << "the input is never read";
+    }
     session.Type(std::string(c.number) + "\r");
     ASSERT_TRUE(Shows(session, prompt_line + c.answer)) << Screen_Text(session.Shown());
     session.Read_For(milliseconds(300));
     ASSERT_TRUE(session.Running()) << "the program did not wait for a key";
+    // A key typed before the Linux build's single-key mode would be echoed.
+    if (!Emulated()) {
+      ASSERT_TRUE(session.Wait_For_Single_Key_Mode()) << "not in single-key mode";
+    }
     session.Type("x");
     const int status = session.End_Status().first;
     ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
