@@ -21,6 +21,14 @@ struct Program_Under_Test {
 
   // True when the program runs inside an emulator.
   bool Emulated() const { return command.size() > 1; }
+
+  // The command as exec and posix_spawn take it, ending in a null pointer.
+  std::vector<char*> Argv() const {
+    std::vector<char*> argv;
+    for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    return argv;
+  }
 };
 
 inline std::string Environment(const char* name, const char* fallback = "") {

@@ -107,10 +107,7 @@ Process_Result Run_Program(const std::string& input, const Streams& streams = {}
   if (!streams.sigpipe_ignored) sigaddset(&default_signals, SIGPIPE);
   posix_spawnattr_setsigdefault(&attributes, &default_signals);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-  std::vector<char*> argv;
-  for (const std::string& word : The_Program().command)
-    argv.push_back(const_cast<char*>(word.c_str()));
-  argv.push_back(nullptr);
+  std::vector<char*> argv = The_Program().Argv();
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = -1;
   EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ), 0);

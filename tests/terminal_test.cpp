@@ -65,10 +65,7 @@ class Terminal_Session {
       EXPECT_EQ(write(input[1], start.piped_input, size), static_cast<ssize_t>(size));
       close(input[1]);
     }
-    std::vector<char*> argv;
-    for (const std::string& word : numwords::test::The_Program().command)
-      argv.push_back(const_cast<char*>(word.c_str()));
-    argv.push_back(nullptr);
+    std::vector<char*> argv = numwords::test::The_Program().Argv();
 
     pid = fork();
     if (pid == 0) {

@@ -10,9 +10,9 @@
 #include "english/Translator_eng.h"
 #include "russian/Translator_rus.h"
 #include "tests/Console_Bytes.h"
+#include "tests/Test_Inputs.h"
 #include "tests/Test_Text.h"
 #include "tests/Translate_Contract.h"
-#include "tests/Test_Inputs.h"
 
 namespace numwords {
 namespace {
