@@ -70,7 +70,11 @@ class Held_Signals {
     if (sigprocmask(SIG_BLOCK, &held, &previous) != 0) return;
     fd = signalfd(-1, &held, SFD_CLOEXEC | SFD_NONBLOCK);
     // Signals that cannot be read must not wait for the key either: unblocked, they act at once.
-    blocked = fd >= 0 || sigprocmask(SIG_SETMASK, &previous, nullptr) != 0;
+    if (fd >= 0) {
+      blocked = true;
+    } else {
+      blocked = sigprocmask(SIG_SETMASK, &previous, nullptr) != 0;
+    }
   }
   ~Held_Signals() {
     if (fd >= 0) close(fd);
@@ -97,6 +101,54 @@ class Held_Signals {
   int fd = -1;
 };
 
+// One byte from the terminal, if one arrives within `timeout_ms` (-1: however long it takes).
+bool Read_Byte(int fd, int timeout_ms, unsigned char& byte) noexcept {
+  struct pollfd watched = {fd, POLLIN, 0};
+  int ready = 0;
+  while ((ready = poll(&watched, 1, timeout_ms)) < 0 && errno == EINTR) {
+  }
+  if (ready <= 0) return false;
+  ssize_t n = 0;
+  while ((n = read(fd, &byte, 1)) < 0 && errno == EINTR) {
+  }
+  return n == 1;
+}
+
+// The bytes of one UTF-8 character that follow its lead byte.
+int Continuation_Bytes(unsigned char lead) noexcept {
+  if (lead >= 0xF0) return 3;
+  if (lead >= 0xE0) return 2;
+  if (lead >= 0xC0) return 1;
+  return 0;
+}
+
+// Reads the rest of the key whose first byte is `first`, and not a byte more, so that what was
+// typed after the key stays for the shell: a whole UTF-8 character, or a whole escape sequence
+// (Esc alone, Esc [ parameters and a final byte, Esc O and one byte, Esc and one character). A
+// terminal sends a key's bytes together; a short wait for each tells Esc alone from a sequence.
+void Read_Rest_Of_Key(int fd, unsigned char first) noexcept {
+  const int moment_ms = 50;
+  unsigned char byte = first;
+  if (byte == 0x1B) {
+    if (!Read_Byte(fd, moment_ms, byte)) return;
+    if (byte == '[') {
+      // Parameter and intermediate bytes (0x20 to 0x3F) up to the final byte (0x40 to 0x7E).
+      const int longest = 32;
+      for (int i = 0; i < longest && Read_Byte(fd, moment_ms, byte); ++i) {
+        if (byte < 0x20 || byte > 0x3F) return;
+      }
+      return;
+    }
+    if (byte == 'O') {
+      Read_Byte(fd, moment_ms, byte);
+      return;
+    }
+  }
+  for (int left = Continuation_Bytes(byte); left > 0; --left) {
+    if (!Read_Byte(fd, moment_ms, byte)) return;
+  }
+}
+
 // Waits in single-key mode for one key, or for a held signal; returns that signal, or 0. The
 // terminal's mode and the signal mask are back as they were on return.
 int Wait_In_Single_Key_Mode(int fd) noexcept {
@@ -116,11 +168,8 @@ int Wait_In_Single_Key_Mode(int fd) noexcept {
     }
     if (watched[0].revents != 0) break;
   }
-  // One read takes the whole key: a key that sends several bytes (an arrow, a Cyrillic letter)
-  // arrives at once, and none of it is left over for the shell.
-  char key[16];
-  while (read(fd, key, sizeof key) < 0 && errno == EINTR) {
-  }
+  unsigned char first = 0;
+  if (Read_Byte(fd, 0, first)) Read_Rest_Of_Key(fd, first);
   return 0;
 }
 

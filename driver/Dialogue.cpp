@@ -22,11 +22,22 @@ const char* const size_message =
 const char* const not_digits_message =
     "There are not all symbols are digits. Please enter the correct value.";
 
-// Reads the number with the stream's formatted extraction: leading white space and a sign are
-// taken, and reading stops at the first character that cannot continue the number.
+// A blank that may stand on the number's line besides it; a line feed ends the line.
+bool Blank_On_Line(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+// The number is the whole line. The stream's formatted extraction skips leading white space and
+// empty lines and takes a sign and the digits; the rest of the number's line may hold blanks
+// alone, and is read a character at a time, so that no length of it is held. The lines after it
+// are never read. A character of any other kind on the line refuses the input before its value
+// is looked at.
 std::int64_t Read_Value(std::istream& in) {
   std::int64_t value = 0;
-  if (in >> value) return value;
+  const bool extracted = static_cast<bool>(in >> value);
+  in.clear();
+  for (int c = in.get(); c != '\n' && c != std::istream::traits_type::eof(); c = in.get()) {
+    if (!Blank_On_Line(c)) throw std::runtime_error(not_digits_message);
+  }
+  if (extracted) return value;
   // A failed extraction leaves the largest value after a positive overflow, the smallest after
   // a negative one and 0 when there was no number at all.
   if (value == std::numeric_limits<std::int64_t>::max()) throw std::runtime_error(size_message);

@@ -22,14 +22,22 @@ struct Program_Under_Test {
   // True when the program runs inside an emulator.
   bool Emulated() const { return command.size() > 1; }
 
-  // The command as exec and posix_spawn take it, ending in a null pointer.
-  std::vector<char*> Argv() const {
-    std::vector<char*> argv;
-    for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
-    argv.push_back(nullptr);
-    return argv;
+  // The command that runs the program with `arguments`.
+  std::vector<std::string> Command(const std::vector<std::string>& arguments = {}) const {
+    std::vector<std::string> words = command;
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return words;
   }
 };
+
+// `words` as exec and posix_spawn take them, ending in a null pointer; the pointers are into
+// `words`, which must outlive them.
+inline std::vector<char*> Argv(const std::vector<std::string>& words) {
+  std::vector<char*> argv;
+  for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  return argv;
+}
 
 inline std::string Environment(const char* name, const char* fallback = "") {
   const char* value = std::getenv(name);

@@ -31,8 +31,8 @@ struct Reading {
 
 bool Blank(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// Formatted extraction in the classic locale: blanks skipped, one optional sign, decimal digits up
-// to the first other character.
+// The number is the whole line: blanks and empty lines skipped, one optional sign, decimal digits,
+// and then nothing but blanks up to the line's end or the input's.
 Reading Read(const std::string& input) {
   std::size_t i = 0;
   while (i < input.size() && Blank(static_cast<unsigned char>(input[i]))) ++i;
@@ -48,6 +48,9 @@ Reading Read(const std::string& input) {
     if (!beyond_64_bits) magnitude = magnitude * 10 + digit;
   }
   if (i == first_digit) return {0, not_digits_line};
+  for (; i < input.size() && input[i] != '\n'; ++i) {
+    if (!Blank(static_cast<unsigned char>(input[i]))) return {0, not_digits_line};
+  }
   if (negative) return {0, magnitude == 0 && !beyond_64_bits ? zero_line : not_digits_line};
   if (beyond_64_bits || magnitude > static_cast<std::uint64_t>(largest)) return {0, size_line};
   if (magnitude == 0) return {0, zero_line};

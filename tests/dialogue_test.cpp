@@ -55,6 +55,11 @@ TEST(Dialogue, EveryFailureWritesItsLineAndWaitsForOneKey) {
       {"-1", test::not_digits_line},
       {"x", test::not_digits_line},
       {"10000000000000", test::size_line},
+      // Anything but blanks on the number's line, before the value is looked at.
+      {"12abc", test::not_digits_line},
+      {"25 26\n", test::not_digits_line},
+      {"0abc", test::not_digits_line},
+      {"10000000000000,0", test::not_digits_line},
   };
   for (const auto& c : cases) {
     const Run_Result result = Converse(c.input);
@@ -78,8 +83,8 @@ TEST(Dialogue, OtherExceptionsAreAnUnknownError) {
   EXPECT_EQ(text.substr(text.rfind("\n\n") + 2), "Unknown error.\n");
 }
 
-TEST(Dialogue, RestOfTheLineIsNotRead) {
-  std::istringstream in("12abc\n");
+TEST(Dialogue, LinesAfterTheNumbersLineAreNotRead) {
+  std::istringstream in(" 12 \t\r\nabc\n");
   std::ostringstream out;
   EXPECT_EQ(Converse(in, out).status, 0);
   std::string rest;

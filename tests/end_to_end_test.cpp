@@ -58,16 +58,18 @@ struct Process_Result {
   std::chrono::milliseconds time;
 };
 
-// Where the program's standard streams lead; by default, pipes of the test.
+// Where the program's standard streams lead, by default pipes of the test, and its arguments.
 struct Streams {
   const char* stdin_path = nullptr;   // a file instead of the input pipe
   const char* stdout_path = nullptr;  // a file instead of the output pipe
   bool stdout_closed = false;         // no standard output at all
   bool stdout_reader_gone = false;    // a pipe whose reading end is already closed
   bool sigpipe_ignored = false;       // started with SIGPIPE ignored, as some shells do
-  // Spaces fed before the input, made as they are written: the test's own memory stays small,
-  // and so does what the child's peak resident set inherits from it at the start.
+  // Spaces fed before or after the input, made as they are written: the test's own memory stays
+  // small, and so does what the child's peak resident set inherits from it at the start.
   std::size_t spaces_first = 0;
+  std::size_t spaces_after = 0;
+  std::vector<std::string> arguments = {};
 };
 
 void Close(int fd) {
@@ -107,7 +109,8 @@ Process_Result Run_Program(const std::string& input, const Streams& streams = {}
   if (!streams.sigpipe_ignored) sigaddset(&default_signals, SIGPIPE);
   posix_spawnattr_setsigdefault(&attributes, &default_signals);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-  std::vector<char*> argv = The_Program().Argv();
+  const std::vector<std::string> command = The_Program().Command(streams.arguments);
+  std::vector<char*> argv = numwords::test::Argv(command);
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = -1;
   EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ), 0);
@@ -123,7 +126,8 @@ Process_Result Run_Program(const std::string& input, const Streams& streams = {}
   // run is over once the process has exited and its output is read: a helper process that it
   // leaves behind (an emulator's server) may hold the pipes open much longer.
   Process_Result result{"", "", -1, 0, 0, {}};
-  const std::size_t input_size = streams.spaces_first + input.size();
+  const std::size_t input_size = streams.spaces_first + input.size() + streams.spaces_after;
+  const std::size_t input_end = streams.spaces_first + input.size();
   const std::string spaces(std::size_t{64} << 10, ' ');
   std::size_t written = 0;
   int in_fd = in_pipe[1];
@@ -150,12 +154,14 @@ Process_Result Run_Program(const std::string& input, const Streams& streams = {}
         Close(std::exchange(fds[i].fd, -1));
     }
     if (fds[2].fd >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
-      const bool in_spaces = written < streams.spaces_first;
-      const ssize_t n = in_spaces
-                            ? write(fds[2].fd, spaces.data(),
-                                    std::min(spaces.size(), streams.spaces_first - written))
+      const std::size_t spaces_left = written < streams.spaces_first
+                                          ? streams.spaces_first - written
+                                      : written >= input_end ? input_size - written
+                                                             : 0;
+      const ssize_t n = spaces_left > 0
+                            ? write(fds[2].fd, spaces.data(), std::min(spaces.size(), spaces_left))
                             : write(fds[2].fd, input.data() + (written - streams.spaces_first),
-                                    input_size - written);
+                                    input_end - written);
       if (n > 0) written += static_cast<std::size_t>(n);
       if ((n < 0 && errno != EAGAIN) || written == input_size) Close(std::exchange(fds[2].fd, -1));
     }
@@ -289,18 +295,6 @@ TEST(End_To_End, InputsAndTheirDialogues) {
               "one hundred in octal system.\n"),
        0},
       {"largest", "9999999999999\n", report_largest, 0},
-      {"trailing letters stay unread", "12abc\n",
-       Report("по-русски: \n"
-              "12 в десятичной системе.\n"
-              "14 в восьмеричной системе.\n"
-              "двенадцать в десятичной системе.\n"
-              "четырнадцать в восьмеричной системе.\n",
-              "in english: \n"
-              "12 in decimal system.\n"
-              "14 in octal system.\n"
-              "twelve in decimal system.\n"
-              "fourteen in octal system.\n"),
-       0},
       {"leading blank and plus sign", " +25\n", report_25, 0},
       {"no line end", "25", report_25, 0},
       {"one above the largest", "10000000000000\n", Refusal(size_line), 1},
@@ -318,16 +312,30 @@ TEST(End_To_End, InputsAndTheirDialogues) {
       {"minus zero", "-0\n", Refusal(zero_line), 1},
       {"two signs", "--5\n", Refusal(not_digits_line), 1},
       {"mixed signs", "+-5\n", Refusal(not_digits_line), 1},
-      {"hexadecimal is read as its 0", "0x1A\n", Refusal(zero_line), 1},
-      {"an exponent stays unread", "1e5\n", report_1, 0},
-      {"a fraction stays unread", "9999999999999.5\n", report_largest, 0},
+      // The number is the whole line: anything on it but blanks refuses it, before its value
+      // is looked at.
+      {"letters after the digits", "12abc\n", Refusal(not_digits_line), 1},
+      {"a comma between digit groups", "1,000\n", Refusal(not_digits_line), 1},
+      {"blanks between digit groups", "1 000 000\n", Refusal(not_digits_line), 1},
+      {"a second number", "25 26\n", Refusal(not_digits_line), 1},
+      {"a fraction", "9999999999999.5\n", Refusal(not_digits_line), 1},
+      {"an exponent", "1e5\n", Refusal(not_digits_line), 1},
+      {"hexadecimal", "0x1A\n", Refusal(not_digits_line), 1},
+      {"a letter after zero", "0abc\n", Refusal(not_digits_line), 1},
+      {"a letter after 64 bits", "99999999999999999999x\n", Refusal(not_digits_line), 1},
       {"NUL before the digits", std::string(1, '\0') + "25\n", Refusal(not_digits_line), 1},
-      {"NUL after the digits", "25" + std::string(1, '\0') + "\n", report_25, 0},
+      {"NUL after the digits", "25" + std::string(1, '\0') + "\n", Refusal(not_digits_line), 1},
       {"invalid UTF-8 before the digits",
        "\xff\xfe"
        "25\n",
        Refusal(not_digits_line), 1},
-      {"invalid UTF-8 after the digits", "25\xc3\x28\n", report_25, 0},
+      {"invalid UTF-8 after the digits", "25\xc3\x28\n", Refusal(not_digits_line), 1},
+      {"a plus sign", "+25\n", report_25, 0},
+      {"leading zeros of 25", "0025\n", report_25, 0},
+      {"blanks around the number", " 25 \n", report_25, 0},
+      {"every kind of blank after the number", "25 \t\v\f\r\n", report_25, 0},
+      {"lines after the number's line are not read", "25\nabc\n", report_25, 0},
+      {"a refusal on a later line is not read", "0\n25\n", Refusal(zero_line), 1},
       {"a million digits", std::string(1000000, '7') + "\n", Refusal(size_line), 1},
   };
   for (const auto& c : cases) {
@@ -346,16 +354,75 @@ TEST(End_To_End, InputFromDevNull) {
   EXPECT_EQ(result.status, 1);
 }
 
-TEST(End_To_End, LongInputIsReadInBoundedMemory) {
-  Streams after_100_mb_of_spaces;
-  after_100_mb_of_spaces.spaces_first = 100 << 20;
-  const Process_Result result = Run_Program("25\n", after_100_mb_of_spaces);
-  EXPECT_EQ(result.out, On_Console(report_25));
-  EXPECT_EQ(result.err, "");
-  EXPECT_EQ(result.status, 0);
-  // An emulator's own memory would be measured too.
+Streams With_Arguments(std::vector<std::string> arguments) {
+  Streams streams;
+  streams.arguments = std::move(arguments);
+  return streams;
+}
+
+// --help and --version write their text and end at once, whatever the input; any other argument
+// is refused with one line on standard error, nothing on standard output and status 2.
+TEST(End_To_End, CommandLine) {
+  const Process_Result help = Run_Program("25\n", With_Arguments({"--help"}));
+  EXPECT_EQ(help.out.rfind(On_Console("Usage: numwords ["), 0), 0u) << help.out;
+  EXPECT_EQ(help.out.find(On_Console(prompt_line)), std::string::npos) << help.out;
+  EXPECT_EQ(help.err, "");
+  EXPECT_EQ(help.status, 0);
+
+  const std::string version = On_Console(std::string("numwords ") + NUMWORDS_VERSION + "\n");
+  const struct {
+    std::vector<std::string> arguments;
+    std::string out;
+  } answered[] = {
+      {{"-h"}, help.out},
+      {{"--help", "--help"}, help.out},
+      {{"--version", "--help"}, help.out},
+      {{"--version"}, version},
+      {{"--version", "--version"}, version},
+  };
+  for (const auto& c : answered) {
+    const Process_Result result = Run_Program("25\n", With_Arguments(c.arguments));
+    EXPECT_EQ(result.out, c.out) << c.arguments.front();
+    EXPECT_EQ(result.err, "") << c.arguments.front();
+    EXPECT_EQ(result.status, 0) << c.arguments.front();
+  }
+  if (Emulated()) {
+    EXPECT_EQ(Run_Program("", With_Arguments({"/?"})).out, help.out) << "/? on Windows";
+  }
+
+  const struct {
+    std::vector<std::string> arguments;
+    const char* named;
+  } refused[] = {
+      {{"25"}, "25"}, {{"--helpme"}, "--helpme"}, {{"-"}, "-"},
+      {{""}, ""},     {{"--help", "25"}, "25"},   {{"--version", "-v"}, "-v"},
+  };
+  for (const auto& c : refused) {
+    const Process_Result result = Run_Program("25\n", With_Arguments(c.arguments));
+    EXPECT_EQ(result.out, "") << c.named;
+    EXPECT_EQ(result.err, On_Console(std::string("numwords: unknown argument '") + c.named +
+                                     "'; see 'numwords --help'.\n"));
+    EXPECT_EQ(result.status, 2) << c.named;
+  }
   if (!Emulated()) {
-    EXPECT_LT(result.peak_rss_kb, 64 * 1024);
+    EXPECT_EQ(Run_Program("", With_Arguments({"/?"})).status, 2) << "/? is not an option on Linux";
+  }
+}
+
+TEST(End_To_End, LongInputIsReadInBoundedMemory) {
+  Streams before, after;
+  before.spaces_first = 100 << 20;
+  after.spaces_after = 100 << 20;
+  for (const auto& [name, streams] :
+       {std::pair{"100 MB of spaces before", before}, std::pair{"100 MB of spaces after", after}}) {
+    const Process_Result result = Run_Program("25", streams);
+    EXPECT_EQ(result.out, On_Console(report_25)) << name;
+    EXPECT_EQ(result.err, "") << name;
+    EXPECT_EQ(result.status, 0) << name;
+    // An emulator's own memory would be measured too.
+    if (!Emulated()) {
+      EXPECT_LT(result.peak_rss_kb, 64 * 1024) << name;
+    }
   }
 }
 
@@ -381,10 +448,15 @@ TEST(End_To_End, OutputThatCannotBeWrittenIsAFailure) {
       {"pipe closed by the reader", reader_gone, sigpipe},
       {"pipe closed by the reader, SIGPIPE ignored", reader_gone_sigpipe_ignored, false},
   };
+  // A report, a refusal and the usage text.
+  const std::pair<const char*, std::vector<std::string>> runs[] = {
+      {"25\n", {}}, {"0\n", {}}, {"", {"--help"}}};
   for (const auto& c : cases) {
-    for (const char* input : {"25\n", "0\n"}) {
-      SCOPED_TRACE(std::string(c.name) + ", input " + input);
-      const Process_Result result = Run_Program(input, c.streams);
+    for (const auto& [input, arguments] : runs) {
+      SCOPED_TRACE(std::string(c.name) + ", input " + input + (arguments.empty() ? "" : " --help"));
+      Streams streams = c.streams;
+      streams.arguments = arguments;
+      const Process_Result result = Run_Program(input, streams);
       if (c.ended_by_sigpipe) {
         EXPECT_EQ(result.signal, SIGPIPE);
         EXPECT_EQ(result.err, "");

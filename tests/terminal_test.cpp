@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -40,6 +41,7 @@ bool Same_Mode(const termios& a, const termios& b) {
 struct Start {
   int blocked_signal = 0;             // if not 0, blocked when the program starts
   const char* piped_input = nullptr;  // if set, standard input is a pipe holding this text
+  std::vector<std::string> arguments = {};
 };
 
 // The program on the far side of a new pseudo-terminal, which is its controlling terminal and its
@@ -65,7 +67,8 @@ class Terminal_Session {
       EXPECT_EQ(write(input[1], start.piped_input, size), static_cast<ssize_t>(size));
       close(input[1]);
     }
-    std::vector<char*> argv = numwords::test::The_Program().Argv();
+    const std::vector<std::string> command = numwords::test::The_Program().Command(start.arguments);
+    std::vector<char*> argv = numwords::test::Argv(command);
 
     pid = fork();
     if (pid == 0) {
@@ -180,6 +183,13 @@ class Terminal_Session {
     return mode;
   }
 
+  // How many bytes typed are waiting to be read.
+  int Waiting_Input() const {
+    int count = -1;
+    EXPECT_EQ(ioctl(terminal, FIONREAD, &count), 0);
+    return count;
+  }
+
   // Bytes typed but never read by the program: they would reach the shell next.
   std::string Unread_Input() const {
     termios raw = Mode();
@@ -236,8 +246,11 @@ void Answer_The_Prompt(Terminal_Session& session, const std::string& number,
   ASSERT_TRUE(session.Wait_For_Single_Key_Mode()) << "not in single-key mode";
 }
 
+// The wait takes exactly one key: what is typed after it, here at once, in the same burst, is
+// left for the shell.
 TEST(Terminal, OneKeyEndsTheWait) {
   if (Emulated()) GTEST_SKIP() << "a test of the Linux build";
+  const std::string typed_after = "echo left\n";
   const struct {
     const char* name;
     std::string number;
@@ -247,23 +260,39 @@ TEST(Terminal, OneKeyEndsTheWait) {
   } cases[] = {
       {"a letter after the report", "25", report_25, "x", 0},
       {"Ctrl-C is read as a key", "25", report_25, "\x03", 0},
-      {"a key of several bytes", "25", report_25, "я", 0},
+      {"a Cyrillic letter, two bytes", "25", report_25, "я", 0},
       {"an arrow key", "25", report_25, "\x1b[A", 0},
+      {"F5", "25", report_25, "\x1b[15~", 0},
+      {"F1 of the application keypad", "25", report_25, "\x1bOP", 0},
+      {"Alt and a letter", "25", report_25, "\x1bx", 0},
       {"a letter after a refusal", "0", zero_refusal, "x", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Terminal_Session session;
     ASSERT_NO_FATAL_FAILURE(Answer_The_Prompt(session, c.number, c.answer));
-    session.Type(c.key);
+    session.Type(c.key + typed_after);
     const auto [status, took] = session.End_Status();
     ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
     EXPECT_LT(took, std::chrono::seconds(1));
     EXPECT_EQ(WEXITSTATUS(status), c.exit_status);
     EXPECT_EQ(session.Shown(), prompt + c.answer) << "the key was echoed";
     EXPECT_TRUE(Same_Mode(session.Mode(), session.Mode_Before())) << "the mode was not restored";
-    EXPECT_EQ(session.Unread_Input(), "") << "part of the key was left for the shell";
+    EXPECT_EQ(session.Waiting_Input(), static_cast<int>(typed_after.size()));
+    EXPECT_EQ(session.Unread_Input(), typed_after);
   }
+}
+
+// A lone Esc is a key of its own.
+TEST(Terminal, EscAloneEndsTheWait) {
+  if (Emulated()) GTEST_SKIP() << "a test of the Linux build";
+  Terminal_Session session;
+  ASSERT_NO_FATAL_FAILURE(Answer_The_Prompt(session, "25", report_25));
+  session.Type("\x1b");
+  const int status = session.End_Status().first;
+  ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(session.Waiting_Input(), 0);
 }
 
 TEST(Terminal, SignalDuringTheWaitRestoresTheModeAndStillEndsTheProcess) {
@@ -389,6 +418,30 @@ TEST(Terminal_Screen, ShowsTheDialogueAndWaitsForOneKey) {
     EXPECT_EQ(WEXITSTATUS(status), c.exit_status);
     EXPECT_EQ(Screen_Text(session.Shown()), Screen_Text(On_Terminal(prompt_line + c.answer)))
         << "the key was echoed";
+  }
+}
+
+// The options and a refused argument write their text and end at once, without a prompt or a
+// wait, though standard input is the terminal.
+TEST(Terminal_Screen, OptionsNeverWait) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* shown_first;
+    int exit_status;
+  } cases[] = {
+      {{"--help"}, "Usage: numwords [", 0},
+      {{"--version"}, "numwords ", 0},
+      {{"25"}, "numwords: unknown argument '25'", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.front());
+    Terminal_Session session(Start{0, nullptr, c.arguments});
+    ASSERT_TRUE(session.Started());
+    const int status = session.End_Status().first;
+    ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status << ": the program waited";
+    EXPECT_EQ(WEXITSTATUS(status), c.exit_status);
+    EXPECT_EQ(Screen_Text(session.Shown()).rfind(c.shown_first, 0), 0u)
+        << Screen_Text(session.Shown());
   }
 }
 
