@@ -32,7 +32,10 @@ void Translate_Each(benchmark::State& state, const Input_Set& input) {
   auto digits = input.digit_lists.begin();
   for (auto _ : state) {
     words->clear();
-    if (!base.Translate(*digits++, words)) state.SkipWithError("no words");
+    if (!base.Translate(*digits++, words)) {
+      state.SkipWithError("no words");
+      break;  // the loop would go on after SkipWithError
+    }
     benchmark::DoNotOptimize(words->data());
   }
 }
@@ -63,7 +66,10 @@ void Report_Each(benchmark::State& state, const Input_Set& input) {
   for (auto _ : state) {
     out.seekp(0);  // writes over the last report, in the memory it already has
     storage->Set_Value(*number++);
-    if (!russian->Init(storage) || !english->Init(storage)) state.SkipWithError("no digits");
+    if (!russian->Init(storage) || !english->Init(storage)) {
+      state.SkipWithError("no digits");
+      break;  // the loop would go on after SkipWithError, and Display throws without digits
+    }
     out << std::endl;
     russian->Display(out);
     out << std::endl;
