@@ -9,13 +9,15 @@
 #include <algorithm>
 #include <boost/make_shared.hpp>
 #include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/Inputs.h"
-#include "bench/Machine_Context.h"
-#include "bench/Ratio_Reporter.h"
 #include "english/Translator_eng.h"
 #include "russian/Translator_rus.h"
 #include "storage/Storage_Values.h"
@@ -23,6 +25,46 @@
 namespace numwords {
 namespace bench {
 namespace {
+
+// The console report, then a table of our benchmarks each beside ICU's on the same numbers: the
+// medians of the repetitions (the single runs when there are none) and ICU's time over ours.
+class Table_Reporter : public benchmark::ConsoleReporter {
+ public:
+  Table_Reporter() : benchmark::ConsoleReporter(OO_None) {}
+
+  // `ours` and `icu` are registered benchmark names; the rows keep the order of the calls.
+  void Compare(const std::string& ours, const std::string& icu) { rows.emplace_back(ours, icu); }
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    // A benchmark's aggregates are reported after its repetitions, so its median is kept last.
+    for (const Run& run : runs) {
+      if (!run.error_occurred && (run.aggregate_name.empty() || run.aggregate_name == "median")) {
+        times[run.run_name.function_name] = run.GetAdjustedRealTime();
+      }
+    }
+  }
+
+  void Finalize() override {
+    std::ostream& out = GetOutputStream();
+    out << "\n| ours | ns per number | ICU | ns per number | ICU / ours |\n"
+        << "|---|---:|---|---:|---:|\n";
+    for (const auto& row : rows) {
+      const auto ours = times.find(row.first);
+      const auto icu = times.find(row.second);
+      if (ours == times.end() || icu == times.end()) continue;
+      char line[256];
+      std::snprintf(line, sizeof line, "| %s | %.0f | %s | %.0f | %.2f |\n", row.first.c_str(),
+                    ours->second, row.second.c_str(), icu->second, icu->second / ours->second);
+      out << line;
+    }
+    ConsoleReporter::Finalize();
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::string>> rows;
+  std::map<std::string, double> times;  // ns per number, by benchmark name
+};
 
 template <class Translator>
 void Translate_Each(benchmark::State& state, const Input_Set& input) {
@@ -78,27 +120,24 @@ void Report_Each(benchmark::State& state, const Input_Set& input) {
   }
 }
 
-void Register(Ratio_Reporter& reporter, const Input_Set& input) {
-  const auto name = [&input](const char* what) { return std::string(what) + "/" + input.name; };
-  const auto once_each = [&input](benchmark::internal::Benchmark* benchmark) {
-    benchmark->Unit(benchmark::kNanosecond)
+void Register(Table_Reporter& reporter, const Input_Set& input) {
+  // Registers `function` with `arguments` and a reference to the input (a plain argument would be
+  // copied into the benchmark); returns the benchmark's name.
+  const auto add = [&input](const char* what, auto function, auto... arguments) {
+    std::string name = std::string(what) + "/" + input.name;
+    benchmark::RegisterBenchmark(name.c_str(), function, arguments..., std::cref(input))
+        ->Unit(benchmark::kNanosecond)
         ->Iterations(static_cast<benchmark::IterationCount>(input.numbers.size()));
+    return name;
   };
-  // The yardsticks first: a ratio is added when our run is reported.
-  once_each(benchmark::RegisterBenchmark(name("ICU_en").c_str(), Icu_Spellout_Each, "en", input));
-  once_each(benchmark::RegisterBenchmark(name("ICU_ru").c_str(), Icu_Spellout_Each, "ru", input));
-  once_each(benchmark::RegisterBenchmark(name("Translate_eng").c_str(),
-                                         Translate_Each<Translator_eng>, input));
-  once_each(benchmark::RegisterBenchmark(name("Translate_rus").c_str(),
-                                         Translate_Each<Translator_rus>, input));
-  reporter.Compare(name("Translate_eng"), name("ICU_en"), "ICU_en/ours");
-  reporter.Compare(name("Translate_rus"), name("ICU_ru"), "ICU_ru/ours");
+  const std::string icu_en = add("ICU_en", Icu_Spellout_Each, "en");
+  const std::string icu_ru = add("ICU_ru", Icu_Spellout_Each, "ru");
+  reporter.Compare(add("Translate_eng", Translate_Each<Translator_eng>), icu_en);
+  reporter.Compare(add("Translate_rus", Translate_Each<Translator_rus>), icu_ru);
   // A report is made of a number the dialogue accepts, whose octal text has at most 15 digits.
-  const bool accepted = std::all_of(input.numbers.begin(), input.numbers.end(),
-                                    [](std::int64_t number) { return number <= 9999999999999; });
-  if (accepted) {
-    once_each(benchmark::RegisterBenchmark(name("Report_both").c_str(), Report_Each, input));
-    reporter.Compare(name("Report_both"), name("ICU_ru"), "ICU_ru/ours");
+  if (std::all_of(input.numbers.begin(), input.numbers.end(),
+                  [](std::int64_t number) { return number <= 9999999999999; })) {
+    reporter.Compare(add("Report_both", Report_Each), icu_ru);
   }
 }
 
@@ -121,9 +160,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&count, arguments.data());
   if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
 
-  Add_Machine_Context();
   const std::vector<Input_Set> inputs = Make_Input_Sets();
-  Ratio_Reporter reporter;
+  Table_Reporter reporter;
   for (const Input_Set& input : inputs) Register(reporter, input);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
