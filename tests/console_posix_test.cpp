@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
 #include "console/Console_Text.h"
 #include "english/Translator_eng.h"
@@ -10,20 +11,39 @@
 namespace numwords {
 namespace {
 
-TEST(Console_Write_Posix, WritesUtf8) {
-  std::ostringstream out;
-  Console_Write(out, "\xC2\xE2\xE5\xE4\xE8\xF2\xE5 25: ");
-  EXPECT_EQ(out.str(), "\xD0\x92\xD0\xB2\xD0\xB5\xD0\xB4\xD0\xB8\xD1\x82\xD0\xB5 25: ");
+std::string Repeated(const std::string& text, int count) {
+  std::string result;
+  for (int i = 0; i < count; ++i) result += text;
+  return result;
 }
 
-TEST(Console_Write_Posix, ByteWithoutACharacterSetsFailbit) {
-  // 0x98 is the one byte that Windows-1251 leaves unassigned.
+TEST(Console_Write_Posix, WritesUtf8) {
+  const struct {
+    std::string windows_1251;
+    std::string utf8;
+  } rows[] = {
+      {"\xC2\xE2\xE5\xE4\xE8\xF2\xE5 25: ", "Введите 25: "},
+      // The longest UTF-8 forms of Windows-1251 bytes, three bytes each, in a long text.
+      {Repeated("\x88\x85\x99", 500), Repeated("€…™", 500)},
+      {"", ""},
+  };
+  for (const auto& row : rows) {
+    std::ostringstream out;
+    Console_Write(out, row.windows_1251);
+    EXPECT_EQ(out.str(), row.utf8) << row.utf8.substr(0, 20);
+    EXPECT_TRUE(out.good());
+  }
+}
+
+TEST(Console_Write_Posix, ByteWithoutACharacterSetsFailbitAndWritesNothing) {
+  // 0x98 is the one byte that Windows-1251 leaves unassigned. The text goes out whole or not at
+  // all, so a line is never cut short at a bad byte.
   std::ostringstream out;
   Console_Write(out,
                 "ab\x98"
                 "cd");
   EXPECT_TRUE(out.fail());
-  EXPECT_EQ(out.str(), "ab");
+  EXPECT_EQ(out.str(), "");
 }
 
 TEST(Console_Write_Posix, ConverterRecoversAfterAFailure) {

@@ -21,7 +21,7 @@ TEST(Console_Write, ConvertsWindows1251AndKeepsAscii) {
 }
 
 TEST(Console_Write, LongTextComesOutWhole) {
-  // Longer than any one conversion buffer: every piece must reach the stream, in order.
+  // Every letter of a long text reaches the stream, in order.
   std::string text;
   std::string expected;
   for (int i = 0; i < 1000; ++i) {
