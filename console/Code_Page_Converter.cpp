@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <cstddef>
-#include <system_error>
+#include <cstring>
+#include <stdexcept>
+#include <string>
 
 namespace numwords {
 
@@ -10,8 +12,8 @@ Code_Page_Converter::Code_Page_Converter(const char* to_code, const char* from_c
     : descriptor(iconv_open(to_code, from_code)) {
   // iconv_open's failure value, as iconv(3) defines it.
   if (descriptor == reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr)
-    throw std::system_error(errno, std::generic_category(),
-                            std::string("iconv_open ") + from_code + " -> " + to_code);
+    throw std::logic_error(std::string("iconv_open ") + from_code + " -> " + to_code + ": " +
+                           std::strerror(errno));
   }
 }
 

@@ -10,7 +10,7 @@ namespace numwords {
 // Owns one iconv(3) descriptor between UTF-8 and a single-byte code page, or two such pages.
 class Code_Page_Converter {
  public:
-  // Throws std::system_error when the system has no such conversion.
+  // Throws std::logic_error when the system has no such conversion: a fault of the set-up.
   Code_Page_Converter(const char* to_code, const char* from_code);
   ~Code_Page_Converter() noexcept;
   Code_Page_Converter(const Code_Page_Converter&) = delete;

@@ -8,12 +8,17 @@ namespace numwords {
 
 // Writes a Windows-1251 text to `out` as the console shows it: UTF-8 on Linux; on Windows,
 // UTF-16 to a console, and the console's code page, or UTF-8 where that page has no Cyrillic
-// letters, to a file or a pipe. A text that cannot be converted sets failbit on `out`.
+// letters, to a file or a pipe. A text that cannot be converted writes nothing and sets failbit
+// on `out`; on Windows, a write to the console that fails sets badbit.
 void Console_Write(std::ostream& out, const std::string& windows_1251_text);
 
 // Turns a UTF-8 text from our own sources into the Windows-1251 bytes the program keeps in
-// memory. Throws std::logic_error if the text has a character Windows-1251 lacks.
+// memory.
 std::string Windows_1251_From_Utf8(const std::string& utf8_text);
+
+// Both throw std::logic_error, which is no std::runtime_error, when the program's own set-up
+// fails: a text of ours that is not UTF-8 or has no Windows-1251 form, or, on Linux, an iconv
+// that cannot convert between Windows-1251 and UTF-8. Neither is a fault of the user's input.
 
 }  // namespace numwords
 

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
+#include "console/Code_Page_Converter.h"
 #include "console/Console_Text.h"
 #include "english/Translator_eng.h"
 #include "tests/Test_Inputs.h"
@@ -53,6 +55,10 @@ TEST(Console_Write_Posix, ConverterRecoversAfterAFailure) {
   Console_Write(good, "\xE4\xE0");
   EXPECT_EQ(good.str(), "да");
   EXPECT_TRUE(good.good());
+}
+
+TEST(Code_Page_Converter, ConversionTheSystemLacksThrowsALogicError) {
+  EXPECT_THROW(Code_Page_Converter("NUMWORDS-NO-SUCH-CODE", "UTF-8"), std::logic_error);
 }
 
 TEST(Console_Write_Posix, PrintWordsReportsAWordItCannotConvert) {

@@ -41,8 +41,11 @@ TEST(Windows_1251_From_Utf8, OneBytePerLetter) {
   EXPECT_EQ(Windows_1251_From_Utf8(""), "");
 }
 
-TEST(Windows_1251_From_Utf8, CharacterOutsideTheCodePageThrows) {
-  EXPECT_THROW(Windows_1251_From_Utf8("число 日"), std::logic_error);
+TEST(Windows_1251_From_Utf8, TextWithoutAWindows1251FormThrowsALogicError) {
+  // A character outside the code page; a byte that begins no UTF-8 character; a cut character.
+  for (const char* text : {"число 日", "\xFF", "\xD0"}) {
+    EXPECT_THROW(Windows_1251_From_Utf8(text), std::logic_error) << text;
+  }
 }
 
 }  // namespace
