@@ -49,21 +49,18 @@ UINT Redirected_Code_Page() {
 
 void Console_Write(std::ostream& out, const std::string& windows_1251_text) {
   std::wstring wide;
+  std::string bytes;
+  const HANDLE console = Console_Of(out);
   if (!Wide_From_Code_Page(windows_1251, windows_1251_text, wide)) {
     out.setstate(std::ios::failbit);
-    return;
-  }
-  if (const HANDLE console = Console_Of(out)) {
+  } else if (console) {
     // What the stream holds goes first, so that the text keeps its place among the lines.
     if (out.flush() && !Write_Console(console, wide)) out.setstate(std::ios::badbit);
-    return;
-  }
-  std::string bytes;
-  if (!Code_Page_From_Wide(Redirected_Code_Page(), wide, bytes)) {
+  } else if (Code_Page_From_Wide(Redirected_Code_Page(), wide, bytes)) {
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  } else {
     out.setstate(std::ios::failbit);
-    return;
   }
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::string Windows_1251_From_Utf8(const std::string& utf8_text) {

@@ -20,7 +20,9 @@ bool Code_Page_From_Wide(UINT code_page, const std::wstring& wide, std::string& 
   bytes.clear();
   if (wide.empty()) return true;
   // UTF-8 has a form for every character, and Windows refuses the best-fit flag and the
-  // replacement report for it.
+  // replacement report for it. It refuses them for 50220 to 50229, 52936, 54936, 57002 to 57011
+  // and 65000 as well: for those pages the conversion fails, and Code_Page_For_Russian gives
+  // UTF-8 instead.
   const bool utf8 = code_page == CP_UTF8;
   const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
   BOOL replaced = FALSE;

@@ -17,12 +17,20 @@ TEST(Windows_Code_Pages, RussianTextKeepsACodePageThatHasItsLetters) {
     UINT console;
     UINT chosen;
   } cases[] = {
-      {866, 866},                          // OEM Russian
-      {1251, 1251},                        // ANSI Cyrillic
-      {855, 855},                          // OEM Cyrillic
-      {20866, 20866},                      // KOI8-R
-      {CP_UTF8, CP_UTF8}, {437, CP_UTF8},  // OEM United States: no Cyrillic letter
-      {850, CP_UTF8},     {1252, CP_UTF8},
+      {866, 866},      // OEM Russian
+      {1251, 1251},    // ANSI Cyrillic
+      {855, 855},      // OEM Cyrillic
+      {20866, 20866},  // KOI8-R
+      {CP_UTF8, CP_UTF8},
+      {437, CP_UTF8},  // OEM United States: no Cyrillic letter
+      {850, CP_UTF8},
+      {1252, CP_UTF8},
+      // Pages for which Windows refuses the conversion's flags, whatever letters they have.
+      {50220, CP_UTF8},
+      {52936, CP_UTF8},
+      {54936, CP_UTF8},
+      {57002, CP_UTF8},
+      {65000, CP_UTF8},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Code_Page_For_Russian(c.console), c.chosen) << c.console;
