@@ -56,7 +56,7 @@ bool Translator_eng::Translate(Digit_List digits, Word_List word_list) {
 void Translator_eng::Display(std::ostream& out) {
   static const Report_Texts texts = {
       "in english: ",
-      Write_Directly,
+      false,
       "in decimal system.",
       "in octal system.",
       "Can't translate input decimal value in english language.",

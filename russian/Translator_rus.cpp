@@ -81,7 +81,7 @@ bool Translator_rus::Translate(Digit_List digits, Word_List word_list) {
 void Translator_rus::Display(std::ostream& out) {
   static const Report_Texts texts = {
       Windows_1251_From_Utf8("по-русски: "),
-      Console_Write,
+      true,
       Windows_1251_From_Utf8("в десятичной системе."),
       Windows_1251_From_Utf8("в восьмеричной системе."),
       "Can't translate input decimal value in russian language.",

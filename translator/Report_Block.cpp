@@ -10,7 +10,6 @@
 namespace numwords {
 namespace {
 
-// The digits with nothing between them, a space, the suffix and a line end.
 void Write_Digit_Line(std::ostream& out, const std::vector<int>& digits,
                       const std::string& suffix) {
   for (const int digit : digits) out << digit;
@@ -20,8 +19,6 @@ void Write_Digit_Line(std::ostream& out, const std::vector<int>& digits,
 }
 
 }  // namespace
-
-void Write_Directly(std::ostream& out, const std::string& text) { out << text; }
 
 void Display_Report(Translator_base& translator, std::ostream& out, const Report_Texts& texts,
                     const Digit_List& decimal_digits, const Digit_List& octal_digits) {
@@ -36,12 +33,15 @@ void Display_Report(Translator_base& translator, std::ostream& out, const Report
     throw std::runtime_error(texts.octal_failure);
   }
 
-  texts.write_header(out, texts.header);
+  if (texts.header_in_console_code_page) {
+    Console_Write(out, texts.header);
+  } else {
+    out << texts.header;
+  }
   out << std::endl;
   Write_Digit_Line(out, *decimal_digits, texts.decimal_suffix);
   Write_Digit_Line(out, *octal_digits, texts.octal_suffix);
 
-  // Both word lines, each ending in its suffix and a line end.
   *result = *decimal_words;
   result->push_back(texts.decimal_suffix);
   result->push_back("\n");

@@ -12,17 +12,14 @@ namespace numwords {
 // The fixed texts of one language's report block; Windows-1251 where they are Russian.
 struct Report_Texts {
   std::string header;
-  // How the header is written: English as it is, Russian through the console text write.
-  void (*write_header)(std::ostream& out, const std::string& header);
+  // Russian: the header goes through the console text write; English: as it is.
+  bool header_in_console_code_page;
   std::string decimal_suffix;
   std::string octal_suffix;
   std::string decimal_failure;
   std::string octal_failure;
   std::string display_failure;
 };
-
-// Writes `text` to `out` as it is, with the stream's operator<<.
-void Write_Directly(std::ostream& out, const std::string& text);
 
 // Spells both digit lists with the translator's own Translate and writes the five lines of its
 // block to `out`: header, decimal digits, octal digits, decimal words, octal words. The words go
