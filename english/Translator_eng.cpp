@@ -13,19 +13,21 @@ namespace {
 // before "hundred" and before every scale word.
 struct English_Words {
   const Dictionary_eng& dictionary;
+  std::vector<std::string>& words;
 
-  void Append_Units(std::vector<std::string>& words, int, int units) const {
-    if (units != 0) words.push_back(dictionary.Get_Units(units - 1));
-  }
-  const std::string& Ten() const { return dictionary.Get_Tens(0); }
-  const std::string& Tens(int tens) const { return dictionary.Get_Tens(tens - 1); }
-  const std::string& Teen(int units) const { return dictionary.Get_Teens(units - 1); }
-  void Append_Hundreds(std::vector<std::string>& words, int hundreds) const {
+  void Append_Hundreds(int hundreds) {
     words.push_back(dictionary.Get_Units(hundreds - 1));
     words.push_back(dictionary.Get_Scales(0));
   }
+  void Append_Tens(int tens) { words.push_back(dictionary.Get_Tens(tens - 1)); }
+  void Append_Teen(int units) {
+    words.push_back(units == 0 ? dictionary.Get_Tens(0) : dictionary.Get_Teens(units - 1));
+  }
+  void Append_Units(int, int units) {
+    if (units != 0) words.push_back(dictionary.Get_Units(units - 1));
+  }
   // The word after group `group`: 2 thousand, 3 million, 4 billion, 5 trillion.
-  const std::string& Scale(int group, int, bool) const { return dictionary.Get_Scales(group - 1); }
+  void Append_Scale(int group, int, bool) { words.push_back(dictionary.Get_Scales(group - 1)); }
 };
 
 }  // namespace
@@ -49,7 +51,7 @@ bool Translator_eng::Print_Words(std::ostream& out, Word_List word_list) {
 bool Translator_eng::Clear() { return Clear_Lists(words, decimal_digits, octal_digits); }
 
 bool Translator_eng::Translate(Digit_List digits, Word_List word_list) {
-  Spell_By_Groups(*digits, *word_list, English_Words{*dictionary});
+  Spell_By_Groups(*digits, English_Words{*dictionary, *word_list});
   return !word_list->empty();
 }
 

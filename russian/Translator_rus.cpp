@@ -23,33 +23,27 @@ int Scale_Form(int units, bool teen) {
 // тысяч), and follows every count with the form of the scale word that the count asks for.
 struct Russian_Words {
   const Dictionary_rus& dictionary;
+  std::vector<std::string>& words;
 
-  void Append_Units(std::vector<std::string>& words, int group, int units) const {
+  void Append_Hundreds(int hundreds) { words.push_back(dictionary.Get_Hundreds(hundreds - 1)); }
+  void Append_Tens(int tens) { words.push_back(dictionary.Get_Tens(tens - 1)); }
+  void Append_Teen(int units) {
+    words.push_back(units == 0 ? dictionary.Get_Tens(0) : dictionary.Get_Teens(units - 1));
+  }
+  void Append_Units(int group, int units) {
     if (group == 2 && (units == 1 || units == 2)) {
       words.push_back(dictionary.Get_Feminine_Units(units - 1));
     } else if (units != 0) {
       words.push_back(dictionary.Get_Units(units - 1));
     }
   }
-  const std::string& Ten() const { return dictionary.Get_Tens(0); }
-  const std::string& Tens(int tens) const { return dictionary.Get_Tens(tens - 1); }
-  const std::string& Teen(int units) const { return dictionary.Get_Teens(units - 1); }
-  void Append_Hundreds(std::vector<std::string>& words, int hundreds) const {
-    words.push_back(dictionary.Get_Hundreds(hundreds - 1));
-  }
   // The word after group `group`: 2 thousands, 3 millions, 4 billions, 5 trillions.
-  const std::string& Scale(int group, int units, bool teen) const {
+  void Append_Scale(int group, int units, bool teen) {
     const int form = Scale_Form(units, teen);
-    switch (group) {
-      case 2:
-        return dictionary.Get_Thousands(form);
-      case 3:
-        return dictionary.Get_Millions(form);
-      case 4:
-        return dictionary.Get_Billions(form);
-      default:  // 5, the highest group there is
-        return dictionary.Get_Trillions(form);
-    }
+    if (group == 2) words.push_back(dictionary.Get_Thousands(form));
+    if (group == 3) words.push_back(dictionary.Get_Millions(form));
+    if (group == 4) words.push_back(dictionary.Get_Billions(form));
+    if (group == 5) words.push_back(dictionary.Get_Trillions(form));
   }
 };
 
@@ -74,7 +68,7 @@ bool Translator_rus::Print_Words(std::ostream& out, Word_List word_list) {
 bool Translator_rus::Clear() { return Clear_Lists(words, decimal_digits, octal_digits); }
 
 bool Translator_rus::Translate(Digit_List digits, Word_List word_list) {
-  Spell_By_Groups(*digits, *word_list, Russian_Words{*dictionary});
+  Spell_By_Groups(*digits, Russian_Words{*dictionary, *word_list});
   return !word_list->empty();
 }
 

@@ -2,7 +2,6 @@
 #define NUMWORDS_TRANSLATOR_GROUP_SPELLING_H
 
 #include <cstddef>
-#include <string>
 #include <vector>
 
 namespace numwords {
@@ -13,26 +12,22 @@ const std::size_t most_digits = 15;
 // The walk that both languages spell by. The digits are taken three at a time from the units
 // end (group 1 the units, 2 the thousands, 3 the millions, 4 the billions, 5 the trillions) and
 // spelled from the highest group down, each group's words in reading order and then its scale
-// word. A group of three zeros has no scale word. A list that is empty,
-// begins with 0 or has more than `most_digits` digits spells no words; the digits are only read.
+// word. A group of three zeros has no scale word. A list that is empty, begins with 0 or has
+// more than `most_digits` digits spells no words.
 //
-// `Language` supplies the words:
-//   Append_Units(words, group, units)        a units digit (0 to 9) of a group, not in a teen
-//   Ten(), Tens(t), Teen(u)                   10; t * 10 for t of 2 to 9; 10 + u for u of 1 to 9
-//   Append_Hundreds(words, h)                 a nonzero hundreds digit, in reading order
-//   Scale(group, units, teen)                 the word after group `group` (2 to 5), whose own
-//                                             units digit and teen-ness are given
+// `language` appends the words to its own word list:
+//   Append_Hundreds(h)                 a nonzero hundreds digit
+//   Append_Tens(t)                     t * 10, for t of 2 to 9
+//   Append_Teen(u)                     10 + u, for u of 0 to 9
+//   Append_Units(group, u)             a units digit (0 to 9) of a group, not in a teen
+//   Append_Scale(group, u, teen)       the word after group `group` (2 to 5), whose own units
+//                                      digit and teen-ness are given
 template <class Language>
-void Spell_By_Groups(const std::vector<int>& digits, std::vector<std::string>& words,
-                     const Language& language) {
-  // Hundreds, tens, units and a scale word, with English's "one hundred" as two.
-  const std::size_t most_words_per_group = 5;
+void Spell_By_Groups(const std::vector<int>& digits, Language language) {
   const std::size_t size = digits.size();
   if (size == 0 || size > most_digits || digits.front() == 0) return;
-  const std::size_t groups = (size + 2) / 3;
-  words.reserve(words.size() + most_words_per_group * groups);
 
-  for (std::size_t group = groups; group >= 1; --group) {
+  for (std::size_t group = (size + 2) / 3; group >= 1; --group) {
     // Position of the group's units digit; its tens and hundreds stand before it, if at all.
     const std::size_t p = size - 1 - 3 * (group - 1);
     const int units = digits[p];
@@ -40,18 +35,15 @@ void Spell_By_Groups(const std::vector<int>& digits, std::vector<std::string>& w
     const int hundreds = p >= 2 ? digits[p - 2] : 0;
     const bool teen = tens == 1;
 
-    if (hundreds != 0) language.Append_Hundreds(words, hundreds);
-    if (teen && units != 0) {
-      words.push_back(language.Teen(units));
-    } else if (teen) {
-      words.push_back(language.Ten());
+    if (hundreds != 0) language.Append_Hundreds(hundreds);
+    if (teen) {
+      language.Append_Teen(units);
     } else {
-      if (tens >= 2) words.push_back(language.Tens(tens));
-      language.Append_Units(words, static_cast<int>(group), units);
+      if (tens >= 2) language.Append_Tens(tens);
+      language.Append_Units(static_cast<int>(group), units);
     }
-    const bool all_zero = units == 0 && tens == 0 && hundreds == 0;
-    if (group >= 2 && !all_zero) {
-      words.push_back(language.Scale(static_cast<int>(group), units, teen));
+    if (group >= 2 && (hundreds != 0 || tens != 0 || units != 0)) {
+      language.Append_Scale(static_cast<int>(group), units, teen);
     }
   }
 }

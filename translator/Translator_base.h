@@ -19,7 +19,7 @@ class Translator_base {
   virtual bool Print_Words(std::ostream& out, Word_List word_list) = 0;
 
   // Appends the words of the numeral that `digits` spell to the empty `word_list`, most
-  // significant first. `digits` is back in its order on return. True when words were produced.
+  // significant first; `digits` is only read. True when words were produced.
   virtual bool Translate(Digit_List digits, Word_List word_list) = 0;
 
   // Writes the report block of the loaded number to `out`; throws std::runtime_error on failure.
