@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -39,12 +38,15 @@ inline void Expect_No_Words_Outside_The_Contract(Translator_base& translator) {
   }
 }
 
-// A digit outside 0 to 9 is refused with std::out_of_range rather than read past a table.
+// A list holding a value outside 0 to 9, wherever it stands, gives no words and false.
 inline void Expect_Bad_Digit_Refused(Translator_base& translator) {
   for (const std::vector<int>& bad :
-       {std::vector<int>{10}, std::vector<int>{-1}, std::vector<int>{1, 10, 0}}) {
-    EXPECT_THROW(translator.Translate(boost::make_shared<std::vector<int>>(bad), Words()),
-                 std::out_of_range);
+       {std::vector<int>{10}, std::vector<int>{-1}, std::vector<int>{1, 10, 0},
+        std::vector<int>{-1, 5}, std::vector<int>{3, -7, 5}, std::vector<int>{2, 5, 11}}) {
+    const Word_List words = Words();
+    EXPECT_FALSE(translator.Translate(boost::make_shared<std::vector<int>>(bad), words))
+        << testing::PrintToString(bad);
+    EXPECT_TRUE(words->empty()) << testing::PrintToString(bad);
   }
 }
 

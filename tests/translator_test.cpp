@@ -131,7 +131,7 @@ TYPED_TEST(Translator_Shared, TranslateGivesNoWordsOutsideItsContract) {
   test::Expect_No_Words_Outside_The_Contract(this->translator);
 }
 
-TYPED_TEST(Translator_Shared, TranslateRefusesADigitOutsideTheTables) {
+TYPED_TEST(Translator_Shared, TranslateGivesNoWordsForAValueOutsideZeroToNine) {
   test::Expect_Bad_Digit_Refused(this->translator);
 }
 

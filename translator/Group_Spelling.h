@@ -1,6 +1,7 @@
 #ifndef NUMWORDS_TRANSLATOR_GROUP_SPELLING_H
 #define NUMWORDS_TRANSLATOR_GROUP_SPELLING_H
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -12,8 +13,8 @@ const std::size_t most_digits = 15;
 // The walk that both languages spell by. The digits are taken three at a time from the units
 // end (group 1 the units, 2 the thousands, 3 the millions, 4 the billions, 5 the trillions) and
 // spelled from the highest group down, each group's words in reading order and then its scale
-// word. A group of three zeros has no scale word. A list that is empty, begins with 0 or has
-// more than `most_digits` digits spells no words.
+// word. A group of three zeros has no scale word. A list that is empty, begins with 0, has more
+// than `most_digits` digits or holds a value outside 0 to 9 spells no words.
 //
 // `language` appends the words to its own word list:
 //   Append_Hundreds(h)                 a nonzero hundreds digit
@@ -26,6 +27,7 @@ template <class Language>
 void Spell_By_Groups(const std::vector<int>& digits, Language language) {
   const std::size_t size = digits.size();
   if (size == 0 || size > most_digits || digits.front() == 0) return;
+  if (std::any_of(digits.begin(), digits.end(), [](int d) { return d < 0 || d > 9; })) return;
 
   for (std::size_t group = (size + 2) / 3; group >= 1; --group) {
     // Position of the group's units digit; its tens and hundreds stand before it, if at all.

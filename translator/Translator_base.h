@@ -19,7 +19,9 @@ class Translator_base {
   virtual bool Print_Words(std::ostream& out, Word_List word_list) = 0;
 
   // Appends the words of the numeral that `digits` spell to the empty `word_list`, most
-  // significant first; `digits` is only read. True when words were produced.
+  // significant first; `digits` is only read. True when words were produced; false, with no
+  // words, for a list that is empty, begins with 0, has more than 15 digits or holds a value
+  // outside 0 to 9.
   virtual bool Translate(Digit_List digits, Word_List word_list) = 0;
 
   // Writes the report block of the loaded number to `out`; throws std::runtime_error on failure.
