@@ -14,10 +14,12 @@ class Dictionary_eng {
   Dictionary_eng();
   virtual ~Dictionary_eng() {}
 
-  const std::string& Get_Units(int index) const;   // index i: the digit i + 1
-  const std::string& Get_Teens(int index) const;   // index i: 11 + i
-  const std::string& Get_Tens(int index) const;    // index i: (i + 1) * 10
-  const std::string& Get_Scales(int index) const;  // 0: hundred; i = 1 to 4: 1000 to the power i
+  // Index i: the digit i + 1; 11 + i; (i + 1) * 10.
+  const std::string& Get_Units(int index) const { return Word_At(units, index); }
+  const std::string& Get_Teens(int index) const { return Word_At(teens, index); }
+  const std::string& Get_Tens(int index) const { return Word_At(tens, index); }
+  // 0: hundred; i = 1 to 4: 1000 to the power i.
+  const std::string& Get_Scales(int index) const { return Word_At(scales, index); }
 
  private:
   Word_Table units;
@@ -25,17 +27,6 @@ class Dictionary_eng {
   Word_Table tens;
   Word_Table scales;
 };
-
-inline const std::string& Dictionary_eng::Get_Units(int index) const {
-  return Word_At(units, index);
-}
-inline const std::string& Dictionary_eng::Get_Teens(int index) const {
-  return Word_At(teens, index);
-}
-inline const std::string& Dictionary_eng::Get_Tens(int index) const { return Word_At(tens, index); }
-inline const std::string& Dictionary_eng::Get_Scales(int index) const {
-  return Word_At(scales, index);
-}
 
 }  // namespace numwords
 

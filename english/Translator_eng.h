@@ -8,7 +8,7 @@
 
 namespace numwords {
 
-// Spells numbers in English: "one hundred twenty three", no joining word, no hyphen.
+// The English translator, with Dictionary_eng's words.
 class Translator_eng : public Translator_base {
  public:
   Translator_eng();

@@ -19,8 +19,8 @@ int Scale_Form(int units, bool teen) {
   return 2;
 }
 
-// Russian puts "одна" and "две" before the word for a thousand (but not in a teen: одиннадцать
-// тысяч), and follows every count with the form of the scale word that the count asks for.
+// Russian puts "одна" and "две" before the word for a thousand, and after every count the form
+// of the scale word that Scale_Form picks.
 struct Russian_Words {
   const Dictionary_rus& dictionary;
   std::vector<std::string>& words;

@@ -8,8 +8,7 @@
 
 namespace numwords {
 
-// Spells numbers in Russian, with "одна" and "две" before the word for a thousand and the right
-// one of the three forms of every scale word.
+// The Russian translator, with Dictionary_rus's words in Windows-1251.
 class Translator_rus : public Translator_base {
  public:
   Translator_rus();
