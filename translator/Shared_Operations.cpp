@@ -16,7 +16,6 @@ void Append_Digits(const std::string& text, std::vector<int>& digits) {
 
 bool Load_Digit_Lists(const Storage_Values& storage, const Digit_List& decimal_digits,
                       const Digit_List& octal_digits) {
-  // Both lists are loaded before either is checked.
   Append_Digits(*storage.Get_Decimal_Text(), *decimal_digits);
   Append_Digits(*storage.Get_Octal_Text(), *octal_digits);
   return !decimal_digits->empty() && !octal_digits->empty();

@@ -18,7 +18,7 @@ bool Load_Digit_Lists(const Storage_Values& storage, const Digit_List& decimal_d
 // Writes each element through the console text write, one after another, nothing between them.
 void Write_Word_List(std::ostream& out, const Word_List& word_list);
 
-// Empties the three lists; true when they are empty afterwards.
+// Empties the three lists; true when they are empty afterwards, which they always are.
 bool Clear_Lists(const Word_List& words, const Digit_List& decimal_digits,
                  const Digit_List& octal_digits);
 

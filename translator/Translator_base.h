@@ -30,7 +30,8 @@ class Translator_base {
   // Appends the digits of the storage's two texts to the digit lists. True when both hold digits.
   virtual bool Init(boost::shared_ptr<Storage_Values> storage) = 0;
 
-  // Empties the word and digit lists; true when they are empty afterwards.
+  // Empties the word and digit lists and returns true. It is never false, as the lists are always
+  // empty afterwards: the result is kept for the interface's contract.
   virtual bool Clear() = 0;
 };
 

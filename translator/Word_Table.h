@@ -12,8 +12,7 @@ namespace numwords {
 typedef boost::shared_ptr<std::vector<std::string>> Word_Table;
 
 // The word at `index`. An index outside the table, a negative one included, throws
-// std::out_of_range rather than reading past it. Inline: spelling looks a word up for every word
-// it writes.
+// std::out_of_range rather than reading past it.
 inline const std::string& Word_At(const Word_Table& table, int index) {
   return table->at(static_cast<std::size_t>(index));
 }
