@@ -17,9 +17,9 @@ void Storage_Values::Set_Value(const std::int64_t& number) {
   decimal_text->clear();
   octal_text->clear();
   value = number;
-  *decimal_text = boost::lexical_cast<std::string>(value);
+  *decimal_text = boost::lexical_cast<std::string>(number);
   Check_Digits();
-  if (!Decimal_To_Octal(value)) throw std::runtime_error("Can't convert Decimal to Octal value.");
+  if (!Decimal_To_Octal(number)) throw std::runtime_error("Can't convert Decimal to Octal value.");
 }
 
 void Storage_Values::Check_Digits() {
@@ -31,10 +31,7 @@ void Storage_Values::Check_Digits() {
   }
   const bool all_digits = std::all_of(text.begin() + static_cast<std::ptrdiff_t>(first), text.end(),
                                       [](char c) { return c >= '0' && c <= '9'; });
-  if (!all_digits) {
-    throw std::runtime_error(
-        "There are not all symbols are digits. Please enter the correct value.");
-  }
+  if (!all_digits) throw std::runtime_error(not_digits_message);
 }
 
 bool Storage_Values::Decimal_To_Octal(std::int64_t number) {

@@ -7,6 +7,10 @@
 
 namespace numwords {
 
+// The refusal of a number whose text is not all digits; the dialogue's refusal of such input too.
+inline constexpr char not_digits_message[] =
+    "There are not all symbols are digits. Please enter the correct value.";
+
 // The number of a run with its decimal and octal texts. Refuses zero and negative numbers; the
 // upper bound is the caller's.
 class Storage_Values {
@@ -21,12 +25,13 @@ class Storage_Values {
 
  private:
   void Check_Digits();
-  // Appends the octal digits of `number` (at least 1) to octal_text.
+  // Appends the octal digits of `number` (at least 1) to octal_text and returns true. It is never
+  // false, as it appends at least one digit: the result is kept for the class's contract.
   bool Decimal_To_Octal(std::int64_t number);
 
   boost::shared_ptr<std::string> decimal_text;
   boost::shared_ptr<std::string> octal_text;
-  std::int64_t value;
+  std::int64_t value;  // the number: written by Set_Value, read by nothing, kept for the contract
 };
 
 }  // namespace numwords
