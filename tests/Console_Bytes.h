@@ -6,8 +6,10 @@
 namespace numwords {
 namespace test {
 
-// What a UTF-8 text becomes on this system's console: UTF-8 on Linux, the OEM code page on
-// Windows. Made with the system's own conversion, independently of the program's.
+// What a UTF-8 text becomes when the program writes it anywhere but a console: the text itself on
+// Linux; on Windows, the console's output code page (the OEM one without a console) when that
+// page has every character of the text, UTF-8 otherwise, made with the same system calls and
+// flags as the program's own conversion.
 std::string Console_Bytes(const std::string& utf8);
 
 }  // namespace test
