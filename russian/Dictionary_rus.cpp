@@ -2,6 +2,7 @@
 
 #include <boost/make_shared.hpp>
 #include <initializer_list>
+#include <vector>
 
 #include "console/Console_Text.h"
 
@@ -9,36 +10,27 @@ namespace numwords {
 namespace {
 
 // The words are written here in UTF-8 and kept in Windows-1251, converted once.
-void Fill(std::vector<std::string>& table, std::initializer_list<const char*> utf8_words) {
-  table.reserve(utf8_words.size());
-  for (const char* word : utf8_words) table.push_back(Windows_1251_From_Utf8(word));
+Word_Table Table(std::initializer_list<const char*> utf8_words) {
+  Word_Table table = boost::make_shared<std::vector<std::string>>();
+  for (const char* word : utf8_words) table->push_back(Windows_1251_From_Utf8(word));
+  return table;
 }
 
 }  // namespace
 
 Dictionary_rus::Dictionary_rus()
-    : units(boost::make_shared<std::vector<std::string>>()),
-      feminine_units(boost::make_shared<std::vector<std::string>>()),
-      teens(boost::make_shared<std::vector<std::string>>()),
-      tens(boost::make_shared<std::vector<std::string>>()),
-      hundreds(boost::make_shared<std::vector<std::string>>()),
-      thousands(boost::make_shared<std::vector<std::string>>()),
-      millions(boost::make_shared<std::vector<std::string>>()),
-      billions(boost::make_shared<std::vector<std::string>>()),
-      trillions(boost::make_shared<std::vector<std::string>>()) {
-  Fill(*units,
-       {"один ", "два ", "три ", "четыре ", "пять ", "шесть ", "семь ", "восемь ", "девять "});
-  Fill(*feminine_units, {"одна ", "две "});
-  Fill(*teens, {"одиннадцать ", "двенадцать ", "тринадцать ", "четырнадцать ", "пятнадцать ",
-                "шестнадцать ", "семнадцать ", "восемнадцать ", "девятнадцать "});
-  Fill(*tens, {"десять ", "двадцать ", "тридцать ", "сорок ", "пятьдесят ", "шестьдесят ",
-               "семьдесят ", "восемьдесят ", "девяносто "});
-  Fill(*hundreds, {"сто ", "двести ", "триста ", "четыреста ", "пятьсот ", "шестьсот ", "семьсот ",
-                   "восемьсот ", "девятьсот "});
-  Fill(*thousands, {"тысяча ", "тысячи ", "тысяч "});
-  Fill(*millions, {"миллион ", "миллиона ", "миллионов "});
-  Fill(*billions, {"миллиард ", "миллиарда ", "миллиардов "});
-  Fill(*trillions, {"триллион ", "триллиона ", "триллионов "});
-}
+    : units(Table(
+          {"один ", "два ", "три ", "четыре ", "пять ", "шесть ", "семь ", "восемь ", "девять "})),
+      feminine_units(Table({"одна ", "две "})),
+      teens(Table({"одиннадцать ", "двенадцать ", "тринадцать ", "четырнадцать ", "пятнадцать ",
+                   "шестнадцать ", "семнадцать ", "восемнадцать ", "девятнадцать "})),
+      tens(Table({"десять ", "двадцать ", "тридцать ", "сорок ", "пятьдесят ", "шестьдесят ",
+                  "семьдесят ", "восемьдесят ", "девяносто "})),
+      hundreds(Table({"сто ", "двести ", "триста ", "четыреста ", "пятьсот ", "шестьсот ",
+                      "семьсот ", "восемьсот ", "девятьсот "})),
+      thousands(Table({"тысяча ", "тысячи ", "тысяч "})),
+      millions(Table({"миллион ", "миллиона ", "миллионов "})),
+      billions(Table({"миллиард ", "миллиарда ", "миллиардов "})),
+      trillions(Table({"триллион ", "триллиона ", "триллионов "})) {}
 
 }  // namespace numwords
