@@ -19,8 +19,6 @@ const std::int64_t largest_value = 9999999999999;
 
 const char* const size_message =
     "Size of value is more than 13 symbols or not all symbols are digits. Please enter less value.";
-const char* const not_digits_message =
-    "There are not all symbols are digits. Please enter the correct value.";
 
 // A blank that may stand on the number's line besides it; a line feed ends the line.
 bool Blank_On_Line(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
