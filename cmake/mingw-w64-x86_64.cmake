@@ -15,6 +15,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# Debian installs Boost for Linux only; its headers serve Windows as they are (Boost is used
+# header-only). CMakeLists.txt passes them to the compiler without the rest of /usr/include.
+set(NUMWORDS_BOOST_HEADERS /usr/include/boost CACHE PATH "Boost's header directory")
+
 # One .exe that needs no DLL of the compiler's.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
