@@ -19,9 +19,6 @@ struct Program_Under_Test {
   std::string code_page;  // iconv's name for it; empty for UTF-8
   bool crlf = false;
 
-  // True when the program runs inside an emulator.
-  bool Emulated() const { return command.size() > 1; }
-
   // The command that runs the program with `arguments`.
   std::vector<std::string> Command(const std::vector<std::string>& arguments = {}) const {
     std::vector<std::string> words = command;
@@ -56,6 +53,10 @@ inline const Program_Under_Test& The_Program() {
   }();
   return program;
 }
+
+// True when the program runs inside an emulator: the process the tests see, with its memory, its
+// signals and its terminal's mode, is then the emulator's.
+inline bool Emulated() { return The_Program().command.size() > 1; }
 
 }  // namespace test
 }  // namespace numwords

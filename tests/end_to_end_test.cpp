@@ -24,9 +24,8 @@ extern char** environ;
 
 namespace {
 
+using numwords::test::Emulated;
 using numwords::test::The_Program;
-
-bool Emulated() { return The_Program().Emulated(); }
 
 // What the UTF-8 text `utf8` looks like on the target's console.
 std::string On_Console(const std::string& utf8) {

@@ -223,14 +223,14 @@ class Terminal_Session {
   int status = 0;
 };
 
+// The terminal's mode and the signals of a Linux process are not an emulated program's: the
+// tests of those skip a Windows build.
+using numwords::test::Emulated;
+
 const std::string prompt = On_Terminal(numwords::test::prompt_line);
 const std::string report_25 = On_Terminal(std::string("25\n\n") + numwords::test::russian_block_25 +
                                           "\n" + numwords::test::english_block_25 + "\n");
 const std::string zero_refusal = On_Terminal(std::string("0\n") + numwords::test::zero_line + "\n");
-
-// The terminal's mode and the signals of a Linux process are not an emulated program's: the
-// tests of those skip a Windows build.
-bool Emulated() { return numwords::test::The_Program().Emulated(); }
 
 // Types `number` and Enter at the prompt: the whole answer shows, and the program then waits.
 void Answer_The_Prompt(Terminal_Session& session, const std::string& number,
