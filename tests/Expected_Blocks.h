@@ -2,7 +2,7 @@
 #define NUMWORDS_TESTS_EXPECTED_BLOCKS_H
 
 // What the dialogue writes, as it reaches a UTF-8 console: its prompt, its refusals and the
-// report blocks of 25 (octal 31).
+// report of 25 (octal 31).
 
 #include <string>
 
@@ -42,6 +42,17 @@ constexpr const char* english_block_25 =
     "31 in octal system.\n"
     "twenty five in decimal system.\n"
     "thirty one in octal system.\n";
+
+// What the dialogue writes after its prompt for a number it accepts: its two report blocks, each
+// after an empty line, and an empty line.
+inline std::string Report(const std::string& russian_block, const std::string& english_block) {
+  return "\n" + russian_block + "\n" + english_block + "\n";
+}
+
+inline std::string Report_Of_25() { return Report(russian_block_25, english_block_25); }
+
+// What the dialogue writes after its prompt for a number it refuses with `line`.
+inline std::string Refusal(const std::string& line) { return line + "\n"; }
 
 }  // namespace test
 }  // namespace numwords

@@ -189,13 +189,14 @@ using numwords::test::prompt_line;
 using numwords::test::size_line;
 using numwords::test::zero_line;
 
-std::string Report(const std::string& russian_block, const std::string& english_block) {
-  return std::string(prompt_line) + "\n" + russian_block + "\n" + english_block + "\n";
+// The whole dialogue that reports a number with these blocks, or that refuses one with `line`.
+std::string Reported(const std::string& russian_block, const std::string& english_block) {
+  return prompt_line + numwords::test::Report(russian_block, english_block);
 }
 
-std::string Refusal(const std::string& line) { return prompt_line + line + "\n"; }
+std::string Refused(const std::string& line) { return prompt_line + numwords::test::Refusal(line); }
 
-const std::string report_1 = Report(
+const std::string report_1 = Reported(
     "по-русски: \n"
     "1 в десятичной системе.\n"
     "1 в восьмеричной системе.\n"
@@ -207,7 +208,7 @@ const std::string report_1 = Report(
     "one in decimal system.\n"
     "one in octal system.\n");
 
-const std::string report_7 = Report(
+const std::string report_7 = Reported(
     "по-русски: \n"
     "7 в десятичной системе.\n"
     "7 в восьмеричной системе.\n"
@@ -219,7 +220,7 @@ const std::string report_7 = Report(
     "seven in decimal system.\n"
     "seven in octal system.\n");
 
-const std::string report_largest = Report(
+const std::string report_largest = Reported(
     "по-русски: \n"
     "9999999999999 в десятичной системе.\n"
     "221411634517777 в восьмеричной системе.\n"
@@ -238,25 +239,11 @@ const std::string report_largest = Report(
     "million five hundred seventeen thousand seven hundred seventy seven "
     "in octal system.\n");
 
-const std::string report_25 =
-    Report(numwords::test::russian_block_25, numwords::test::english_block_25);
+const std::string report_25 = prompt_line + numwords::test::Report_Of_25();
 
 TEST(End_To_End, DialogueOf25) {
   const Process_Result result = Run_Program("25\n");
-  EXPECT_EQ(result.out, On_Console("Введите число: \n"
-                                   "\n"
-                                   "по-русски: \n"
-                                   "25 в десятичной системе.\n"
-                                   "31 в восьмеричной системе.\n"
-                                   "двадцать пять в десятичной системе.\n"
-                                   "тридцать один в восьмеричной системе.\n"
-                                   "\n"
-                                   "in english: \n"
-                                   "25 in decimal system.\n"
-                                   "31 in octal system.\n"
-                                   "twenty five in decimal system.\n"
-                                   "thirty one in octal system.\n"
-                                   "\n"));
+  EXPECT_EQ(result.out, On_Console(report_25));
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.status, 0);
 }
@@ -270,72 +257,72 @@ TEST(End_To_End, InputsAndTheirDialogues) {
   } cases[] = {
       {"smallest", "1\n", report_1, 0},
       {"first two-digit octal", "8\n",
-       Report("по-русски: \n"
-              "8 в десятичной системе.\n"
-              "10 в восьмеричной системе.\n"
-              "восемь в десятичной системе.\n"
-              "десять в восьмеричной системе.\n",
-              "in english: \n"
-              "8 in decimal system.\n"
-              "10 in octal system.\n"
-              "eight in decimal system.\n"
-              "ten in octal system.\n"),
+       Reported("по-русски: \n"
+                "8 в десятичной системе.\n"
+                "10 в восьмеричной системе.\n"
+                "восемь в десятичной системе.\n"
+                "десять в восьмеричной системе.\n",
+                "in english: \n"
+                "8 in decimal system.\n"
+                "10 in octal system.\n"
+                "eight in decimal system.\n"
+                "ten in octal system.\n"),
        0},
       {"first three-digit octal", "64\n",
-       Report("по-русски: \n"
-              "64 в десятичной системе.\n"
-              "100 в восьмеричной системе.\n"
-              "шестьдесят четыре в десятичной системе.\n"
-              "сто в восьмеричной системе.\n",
-              "in english: \n"
-              "64 in decimal system.\n"
-              "100 in octal system.\n"
-              "sixty four in decimal system.\n"
-              "one hundred in octal system.\n"),
+       Reported("по-русски: \n"
+                "64 в десятичной системе.\n"
+                "100 в восьмеричной системе.\n"
+                "шестьдесят четыре в десятичной системе.\n"
+                "сто в восьмеричной системе.\n",
+                "in english: \n"
+                "64 in decimal system.\n"
+                "100 in octal system.\n"
+                "sixty four in decimal system.\n"
+                "one hundred in octal system.\n"),
        0},
       {"largest", "9999999999999\n", report_largest, 0},
       {"leading blank and plus sign", " +25\n", report_25, 0},
       {"no line end", "25", report_25, 0},
-      {"one above the largest", "10000000000000\n", Refusal(size_line), 1},
-      {"zero", "0\n", Refusal(zero_line), 1},
-      {"negative", "-5\n", Refusal(not_digits_line), 1},
-      {"letters", "abc\n", Refusal(not_digits_line), 1},
-      {"empty line", "\n", Refusal(not_digits_line), 1},
-      {"no input at all", "", Refusal(not_digits_line), 1},
-      {"beyond 64 bits", "99999999999999999999\n", Refusal(size_line), 1},
-      {"below 64 bits", "-99999999999999999999\n", Refusal(not_digits_line), 1},
+      {"one above the largest", "10000000000000\n", Refused(size_line), 1},
+      {"zero", "0\n", Refused(zero_line), 1},
+      {"negative", "-5\n", Refused(not_digits_line), 1},
+      {"letters", "abc\n", Refused(not_digits_line), 1},
+      {"empty line", "\n", Refused(not_digits_line), 1},
+      {"no input at all", "", Refused(not_digits_line), 1},
+      {"beyond 64 bits", "99999999999999999999\n", Refused(size_line), 1},
+      {"below 64 bits", "-99999999999999999999\n", Refused(not_digits_line), 1},
       {"Windows line end", "25\r\n", report_25, 0},
       {"white space and lines before", "\t\n  25", report_25, 0},
       {"leading zeros", "0007\n", report_7, 0},
-      {"plus zero", "+0\n", Refusal(zero_line), 1},
-      {"minus zero", "-0\n", Refusal(zero_line), 1},
-      {"two signs", "--5\n", Refusal(not_digits_line), 1},
-      {"mixed signs", "+-5\n", Refusal(not_digits_line), 1},
+      {"plus zero", "+0\n", Refused(zero_line), 1},
+      {"minus zero", "-0\n", Refused(zero_line), 1},
+      {"two signs", "--5\n", Refused(not_digits_line), 1},
+      {"mixed signs", "+-5\n", Refused(not_digits_line), 1},
       // The number is the whole line: anything on it but blanks refuses it, before its value
       // is looked at.
-      {"letters after the digits", "12abc\n", Refusal(not_digits_line), 1},
-      {"a comma between digit groups", "1,000\n", Refusal(not_digits_line), 1},
-      {"blanks between digit groups", "1 000 000\n", Refusal(not_digits_line), 1},
-      {"a second number", "25 26\n", Refusal(not_digits_line), 1},
-      {"a fraction", "9999999999999.5\n", Refusal(not_digits_line), 1},
-      {"an exponent", "1e5\n", Refusal(not_digits_line), 1},
-      {"hexadecimal", "0x1A\n", Refusal(not_digits_line), 1},
-      {"a letter after zero", "0abc\n", Refusal(not_digits_line), 1},
-      {"a letter after 64 bits", "99999999999999999999x\n", Refusal(not_digits_line), 1},
-      {"NUL before the digits", std::string(1, '\0') + "25\n", Refusal(not_digits_line), 1},
-      {"NUL after the digits", "25" + std::string(1, '\0') + "\n", Refusal(not_digits_line), 1},
+      {"letters after the digits", "12abc\n", Refused(not_digits_line), 1},
+      {"a comma between digit groups", "1,000\n", Refused(not_digits_line), 1},
+      {"blanks between digit groups", "1 000 000\n", Refused(not_digits_line), 1},
+      {"a second number", "25 26\n", Refused(not_digits_line), 1},
+      {"a fraction", "9999999999999.5\n", Refused(not_digits_line), 1},
+      {"an exponent", "1e5\n", Refused(not_digits_line), 1},
+      {"hexadecimal", "0x1A\n", Refused(not_digits_line), 1},
+      {"a letter after zero", "0abc\n", Refused(not_digits_line), 1},
+      {"a letter after 64 bits", "99999999999999999999x\n", Refused(not_digits_line), 1},
+      {"NUL before the digits", std::string(1, '\0') + "25\n", Refused(not_digits_line), 1},
+      {"NUL after the digits", "25" + std::string(1, '\0') + "\n", Refused(not_digits_line), 1},
       {"invalid UTF-8 before the digits",
        "\xff\xfe"
        "25\n",
-       Refusal(not_digits_line), 1},
-      {"invalid UTF-8 after the digits", "25\xc3\x28\n", Refusal(not_digits_line), 1},
+       Refused(not_digits_line), 1},
+      {"invalid UTF-8 after the digits", "25\xc3\x28\n", Refused(not_digits_line), 1},
       {"a plus sign", "+25\n", report_25, 0},
       {"leading zeros of 25", "0025\n", report_25, 0},
       {"blanks around the number", " 25 \n", report_25, 0},
       {"every kind of blank after the number", "25 \t\v\f\r\n", report_25, 0},
       {"lines after the number's line are not read", "25\nabc\n", report_25, 0},
-      {"a refusal on a later line is not read", "0\n25\n", Refusal(zero_line), 1},
-      {"a million digits", std::string(1000000, '7') + "\n", Refusal(size_line), 1},
+      {"a refusal on a later line is not read", "0\n25\n", Refused(zero_line), 1},
+      {"a million digits", std::string(1000000, '7') + "\n", Refused(size_line), 1},
   };
   for (const auto& c : cases) {
     const Process_Result result = Run_Program(c.input);
@@ -348,7 +335,7 @@ TEST(End_To_End, InputsAndTheirDialogues) {
 TEST(End_To_End, InputFromDevNull) {
   // Standard input that is not a terminal never waits for a key.
   const Process_Result result = Run_Program("", Streams{"/dev/null"});
-  EXPECT_EQ(result.out, On_Console(Refusal(not_digits_line)));
+  EXPECT_EQ(result.out, On_Console(Refused(not_digits_line)));
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.status, 1);
 }

@@ -227,10 +227,13 @@ class Terminal_Session {
 // tests of those skip a Windows build.
 using numwords::test::Emulated;
 
+// What follows the prompt when 25 or 0 is typed: the number's echo, then its report or its
+// refusal; in UTF-8 with "\n" line ends, and as the terminal shows them.
+const std::string after_25 = "25\n" + numwords::test::Report_Of_25();
+const std::string after_0 = "0\n" + numwords::test::Refusal(numwords::test::zero_line);
 const std::string prompt = On_Terminal(numwords::test::prompt_line);
-const std::string report_25 = On_Terminal(std::string("25\n\n") + numwords::test::russian_block_25 +
-                                          "\n" + numwords::test::english_block_25 + "\n");
-const std::string zero_refusal = On_Terminal(std::string("0\n") + numwords::test::zero_line + "\n");
+const std::string report_25 = On_Terminal(after_25);
+const std::string zero_refusal = On_Terminal(after_0);
 
 // Types `number` and Enter at the prompt: the whole answer shows, and the program then waits.
 void Answer_The_Prompt(Terminal_Session& session, const std::string& number,
@@ -382,16 +385,13 @@ bool Shows(Terminal_Session& session, const std::string& text) {
 
 TEST(Terminal_Screen, ShowsTheDialogueAndWaitsForOneKey) {
   const std::string prompt_line = numwords::test::prompt_line;
-  const std::string report = std::string("25\n\n") + numwords::test::russian_block_25 + "\n" +
-                             numwords::test::english_block_25 + "\n";
-  const std::string refusal = std::string("0\n") + numwords::test::zero_line + "\n";
   const struct {
     const char* number;
     const std::string& answer;
     int exit_status;
   } cases[] = {
-      {"25", report, 0},
-      {"0", refusal, 1},
+      {"25", after_25, 0},
+      {"0", after_0, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.number);
@@ -453,9 +453,7 @@ TEST(Terminal_Screen, InputFromAPipeNeverWaits) {
   ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(Screen_Text(session.Shown()),
-            Screen_Text(On_Terminal(std::string(numwords::test::prompt_line) + "\n" +
-                                    numwords::test::russian_block_25 + "\n" +
-                                    numwords::test::english_block_25 + "\n")));
+            Screen_Text(On_Terminal(numwords::test::prompt_line + numwords::test::Report_Of_25())));
 }
 
 }  // namespace
