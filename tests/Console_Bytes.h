@@ -7,9 +7,9 @@ namespace numwords {
 namespace test {
 
 // What a UTF-8 text becomes when the program writes it anywhere but a console: the text itself on
-// Linux; on Windows, the console's output code page (the OEM one without a console) when that
-// page has every character of the text, UTF-8 otherwise, made with the same system calls and
-// flags as the program's own conversion.
+// Linux; on Windows, in the console's output code page (the OEM one without a console) when that
+// page has every character of the text, UTF-8 otherwise. The Windows bytes come from a fixed
+// code chart, not from the system's conversion that the program itself calls.
 std::string Console_Bytes(const std::string& utf8);
 
 }  // namespace test
