@@ -21,7 +21,15 @@ namespace {
 const std::uint64_t seed = 20261222;
 const std::size_t shown_differences = 10;
 
-// One language's words from us and from ICU, both in UTF-8 with one space between words.
+// A Windows-1251 text as the console shows it, for a difference's message.
+std::string Shown(const std::string& windows_1251_text) {
+  std::ostringstream out;
+  Console_Write(out, windows_1251_text);
+  return out.str();
+}
+
+// One language's words from us and from ICU, both in Windows-1251, the program's own encoding,
+// with one space between words: what is compared does not hang on the console's code page.
 class Speller_Pair {
  public:
   Speller_Pair(Translator_base& ours, const char* locale) : ours(ours), icu(locale) {}
@@ -32,13 +40,10 @@ class Speller_Pair {
     std::string text;
     for (const std::string& word : *words) text += word;
     if (!text.empty() && text.back() == ' ') text.pop_back();
-    // Our words are Windows-1251: shown the way the console shows them.
-    std::ostringstream utf8;
-    Console_Write(utf8, text);
-    return utf8.str();
+    return text;
   }
 
-  std::string Icus(std::int64_t number) const { return icu.Words(number); }
+  std::string Icus(std::int64_t number) const { return Windows_1251_From_Utf8(icu.Words(number)); }
 
  private:
   Translator_base& ours;
@@ -62,7 +67,8 @@ void Expect_Agreement(const Numbers& numbers, const std::string& source) {
       const std::string icus = pair->Icus(number);
       if (ours == icus) continue;
       if (++differences <= shown_differences) {
-        ADD_FAILURE() << number << " (" << source << ")\n  ours: " << ours << "\n  ICU:  " << icus;
+        ADD_FAILURE() << number << " (" << source << ")\n  ours: " << Shown(ours)
+                      << "\n  ICU:  " << Shown(icus);
       }
     }
   }
