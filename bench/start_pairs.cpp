@@ -20,7 +20,8 @@ extern char** environ;
 
 namespace {
 
-// Microseconds from the start of `program` to its end; negative if it could not be run.
+// Microseconds from the start of `program` to its end; negative if it could not be run or did
+// not exit with status 0: a failing run is no time of the program's.
 double Run_Once(const char* program, int output) {
   int input[2];
   if (pipe(input) != 0) return -1;
@@ -40,7 +41,7 @@ double Run_Once(const char* program, int output) {
   const auto end = std::chrono::steady_clock::now();
   posix_spawn_file_actions_destroy(&actions);
   close(input[0]);
-  if (!started) return -1;
+  if (!started || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
   return std::chrono::duration<double, std::micro>(end - start).count();
 }
 
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
     const double time_a = Run_Once(argv[1], output);
     const double time_b = Run_Once(argv[2], output);
     if (time_a <= 0 || time_b <= 0) {
-      std::fprintf(stderr, "could not run %s or %s\n", argv[1], argv[2]);
+      std::fprintf(stderr, "%s or %s could not be run or failed\n", argv[1], argv[2]);
       return 1;
     }
     a.push_back(time_a);
