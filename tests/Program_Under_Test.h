@@ -7,6 +7,7 @@
 //   NUMWORDS_PROGRAM=numwords.exe NUMWORDS_EMULATOR=wine64 NUMWORDS_CONSOLE_CODE_PAGE=CP866
 //   NUMWORDS_LINE_END=CRLF
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -30,9 +31,9 @@ struct Program_Under_Test {
 // `words` as exec and posix_spawn take them, ending in a null pointer; the pointers are into
 // `words`, which must outlive them.
 inline std::vector<char*> Argv(const std::vector<std::string>& words) {
-  std::vector<char*> argv;
-  for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
-  argv.push_back(nullptr);
+  std::vector<char*> argv(words.size() + 1, nullptr);
+  std::transform(words.begin(), words.end(), argv.begin(),
+                 [](const std::string& word) { return const_cast<char*>(word.c_str()); });
   return argv;
 }
 
