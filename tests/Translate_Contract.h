@@ -17,24 +17,30 @@ struct Spelling {
   const char* words;  // reading order, one space between words
 };
 
-// Every row: the words element by element, and true.
+// Every row: the words element by element, true, and the digit list as it was: Translate is
+// handed the list itself, and only reads it.
 inline void Expect_Spellings(Translator_base& translator, const std::vector<Spelling>& rows,
                              std::vector<std::string> (*expected_words)(const std::string&)) {
   for (const Spelling& row : rows) {
+    const Digit_List digits = Digits(row.digits);
+    const std::vector<int> before = *digits;
     const Word_List words = Words();
-    EXPECT_TRUE(translator.Translate(Digits(row.digits), words)) << row.digits;
+    EXPECT_TRUE(translator.Translate(digits, words)) << row.digits;
     EXPECT_EQ(*words, expected_words(row.words)) << row.digits;
+    EXPECT_EQ(*digits, before) << row.digits;
   }
 }
 
 // Lists outside what Translate is given, empty, beginning with 0 or longer than 15 digits, give
-// no words and false.
+// no words and false, and stay as they were.
 inline void Expect_No_Words_Outside_The_Contract(Translator_base& translator) {
   for (const char* text : {"", "0", "00", "000", "0000", "0001000", "01", "1000000000000000",
                            "9999999999999999", "0221411634517777"}) {
+    const Digit_List digits = Digits(text);
     const Word_List words = Words();
-    EXPECT_FALSE(translator.Translate(Digits(text), words)) << '"' << text << '"';
+    EXPECT_FALSE(translator.Translate(digits, words)) << '"' << text << '"';
     EXPECT_TRUE(words->empty()) << '"' << text << '"';
+    EXPECT_EQ(*digits, *Digits(text)) << '"' << text << '"';
   }
 }
 

@@ -36,6 +36,12 @@ TEST(Storage_Values, MakesDecimalAndOctalTexts) {
   }
 }
 
+TEST(Storage_Values, StartsEmpty) {
+  Storage_Values storage;
+  EXPECT_EQ(*storage.Get_Decimal_Text(), "");
+  EXPECT_EQ(*storage.Get_Octal_Text(), "");
+}
+
 void Expect_Refused(std::int64_t value, const std::string& message) {
   Storage_Values storage;
   try {

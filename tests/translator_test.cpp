@@ -118,10 +118,12 @@ TYPED_TEST(Translator_Shared, PrintWordsWritesWindows1251InTheConsoleCodePage) {
 }
 
 TYPED_TEST(Translator_Shared, ClearEmptiesAndKeepsTheDictionary) {
+  EXPECT_TRUE(this->translator.Clear());
   ASSERT_TRUE(this->translator.Init(Storage(7)));
-  this->translator.Clear();
+  EXPECT_TRUE(this->translator.Clear());
   this->Expect_Empty();
   // The words are still there for the next number.
+  ASSERT_TRUE(this->translator.Init(Storage(7)));
   const auto words = Words();
   EXPECT_TRUE(this->translator.Translate(test::Digits("7"), words));
   EXPECT_EQ(words->size(), 1u);
