@@ -71,7 +71,8 @@ TEST(Dialogue, EveryFailureWritesItsLineAndWaitsForOneKey) {
 
 TEST(Dialogue, OtherExceptionsAreAnUnknownError) {
   // The closing key wait is the last step the handlers enclose: an exception from it that is not
-  // a std::runtime_error is caught as an unknown error, and the handler waits again.
+  // a std::runtime_error is caught as an unknown error, whose handler calls the key wait a second
+  // time.
   std::istringstream in("25\n");
   std::ostringstream out;
   int key_waits = 0;

@@ -24,7 +24,6 @@ void Display_Report(Translator_base& translator, std::ostream& out, const Report
                     const Digit_List& decimal_digits, const Digit_List& octal_digits) {
   const Word_List decimal_words = boost::make_shared<std::vector<std::string>>();
   const Word_List octal_words = boost::make_shared<std::vector<std::string>>();
-  const Word_List result = boost::make_shared<std::vector<std::string>>();
 
   if (!translator.Translate(decimal_digits, decimal_words)) {
     throw std::runtime_error(texts.decimal_failure);
@@ -42,7 +41,8 @@ void Display_Report(Translator_base& translator, std::ostream& out, const Report
   Write_Digit_Line(out, *decimal_digits, texts.decimal_suffix);
   Write_Digit_Line(out, *octal_digits, texts.octal_suffix);
 
-  *result = *decimal_words;
+  // The two word lines go out as one list: the decimal words, with the rest appended.
+  const Word_List& result = decimal_words;
   result->push_back(texts.decimal_suffix);
   result->push_back("\n");
   result->insert(result->end(), octal_words->begin(), octal_words->end());
