@@ -1,5 +1,7 @@
 #include "driver/Command_Line.h"
 
+#include <algorithm>
+
 namespace numwords {
 namespace {
 
@@ -10,22 +12,53 @@ bool Is_Help(const std::string& argument) {
   return argument == "--help" || argument == "-h";
 }
 
+// "-5": a negative number, which is refused with its message rather than taken for an option.
+bool Is_Negative_Number(const std::string& argument) {
+  return argument.size() >= 2 && argument[0] == '-' &&
+         std::all_of(argument.begin() + 1, argument.end(),
+                     [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// An argument that is read as an option: one that begins with '-' and is no negative number, and
+// on Windows "/?".
+bool Is_Option(const std::string& argument) {
+#ifdef _WIN32
+  if (argument == "/?") return true;
+#endif
+  return !argument.empty() && argument[0] == '-' && !Is_Negative_Number(argument);
+}
+
 }  // namespace
 
 Command_Line Command_Line::Parse(int argc, const char* const argv[]) {
   Command_Line command;
-  // Every argument is checked before any is acted on; help wins over the version.
+  bool help = false;
+  bool version = false;
+  bool options_ended = false;
+  // Every argument is looked at before any is acted on; help wins over the version, and both
+  // over numbers.
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
-    if (Is_Help(argument)) {
-      command.request = Request::help;
+    if (options_ended || !Is_Option(argument)) {
+      command.numbers.push_back(argv[i]);
+    } else if (argument == "--") {
+      options_ended = true;
+    } else if (Is_Help(argument)) {
+      help = true;
     } else if (argument == "--version") {
-      if (command.request != Request::help) command.request = Request::version;
+      version = true;
     } else {
       command.request = Request::refused;
-      command.refused_argument = argument;
+      command.refused_option = argument;
       return command;
     }
+  }
+  if (help) {
+    command.request = Request::help;
+  } else if (version) {
+    command.request = Request::version;
+  } else if (!command.numbers.empty()) {
+    command.request = Request::numbers;
   }
   return command;
 }
@@ -38,23 +71,31 @@ std::string Usage_Text() {
   const char* const help_options = "--help | -h | --version";
   const char* const manual = "The manual: man numwords";
 #endif
-  return std::string("Usage: numwords [") + help_options +
-         "]\n"
+  return std::string(
+             "Usage: numwords [--] NUMBER...\n"
+             "       numwords\n"
+             "       numwords ") +
+         help_options +
+         "\n"
          "\n"
          "Writes a whole number from 1 to 9999999999999 out in words, in Russian and in\n"
          "English: once the decimal number, and once its octal digits read as a decimal\n"
          "numeral (8 is \"eight\"; its octal digits 10 are read \"ten\").\n"
          "\n"
-         "Type the number at the Russian prompt \"Vvedite chislo\" (\"enter a number\") and\n"
-         "press Enter, or pipe it in:  echo 25 | numwords\n"
-         "The number is the whole line: an optional + or - sign and the digits 0 to 9,\n"
-         "with blanks around them if you like. Anything else on its line (a letter, a\n"
-         "comma, a dot, a second number) refuses the input.\n"
-         "At a terminal the program then waits for one key press; from a pipe or a file\n"
-         "it does not.\n"
+         "With NUMBER arguments it writes the report of each, in order: numwords 25\n"
+         "A refused argument gets a line on standard error; the others are still written.\n"
          "\n"
-         "Exit status: 0 after a complete report; 1 when the number is refused or the\n"
-         "report cannot be written; 2 for a wrong argument.\n"
+         "Without arguments it asks at the Russian prompt \"Vvedite chislo\" (\"enter a\n"
+         "number\"): type the number and press Enter, or pipe it in: echo 25 | numwords\n"
+         "When both standard input and standard output are the terminal, it then waits\n"
+         "for one key press.\n"
+         "\n"
+         "A number is an optional + or - sign and the digits 0 to 9, with blanks around\n"
+         "them if you like; anything else (a letter, a comma, a dot, a second number)\n"
+         "refuses it. -- ends the options, so that every argument after it is a number.\n"
+         "\n"
+         "Exit status: 0 after complete reports; 1 when a number is refused, standard\n"
+         "input cannot be read or the report cannot be written; 2 for an unknown option.\n"
          "\n" +
          manual + "\n";
 }

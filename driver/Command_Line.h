@@ -2,23 +2,26 @@
 #define NUMWORDS_DRIVER_COMMAND_LINE_H
 
 #include <string>
+#include <vector>
 
 namespace numwords {
 
-// What the command line asks for. With no arguments it is the dialogue; `--help` (`-h`, and `/?`
-// on Windows) and `--version` ask for a text instead; anything else is refused, a number included,
-// so that a mistyped option never starts the dialogue.
+// What the command line asks for. Without arguments it is the dialogue; numbers as arguments ask
+// for their reports; `--help` (`-h`, and `/?` on Windows) and `--version` ask for a text instead.
+// `--` ends the options. An argument of a minus sign and digits is a number; any other argument
+// that begins with `-` is an unknown option, refused before anything is done.
 struct Command_Line {
-  enum class Request { dialogue, help, version, refused };
+  enum class Request { dialogue, numbers, help, version, refused };
 
   Request request = Request::dialogue;
-  std::string refused_argument;  // the first argument that is not an option, when refused
+  std::vector<const char*> numbers;  // the number arguments, in order: pointers into argv
+  std::string refused_option;        // the first unknown option, when refused
 
   static Command_Line Parse(int argc, const char* const argv[]);
 };
 
-// The text of `numwords --help`: what the program does, how the number is read, the exit
-// statuses and where the manual is.
+// The text of `numwords --help`: what the program does, how a number is read, the exit statuses
+// and where the manual is.
 std::string Usage_Text();
 
 // The text of `numwords --version`: "numwords" and the project's version, and a line end.

@@ -3,6 +3,7 @@
 #include "console/Key_Wait.h"
 #include "driver/Command_Line.h"
 #include "driver/Dialogue.h"
+#include "driver/Number_Arguments.h"
 
 int main(int argc, char* argv[]) {
   using numwords::Command_Line;
@@ -10,8 +11,8 @@ int main(int argc, char* argv[]) {
   int status = 0;
   switch (command.request) {
     case Command_Line::Request::refused:
-      std::cerr << "numwords: unknown argument '" << command.refused_argument
-                << "'; see 'numwords --help'." << std::endl;
+      std::cerr << "numwords: unknown option '" << command.refused_option
+                << "'; see 'numwords --help'.\n";
       return 2;
     case Command_Line::Request::help:
       std::cout << numwords::Usage_Text();
@@ -19,13 +20,16 @@ int main(int argc, char* argv[]) {
     case Command_Line::Request::version:
       std::cout << numwords::Version_Text();
       break;
+    case Command_Line::Request::numbers:
+      status = numwords::Report_Numbers(command.numbers, std::cout, std::cerr);
+      break;
     case Command_Line::Request::dialogue:
-      status = numwords::Run_Dialogue(std::cin, std::cout, numwords::Wait_For_Key);
+      status = numwords::Run_Dialogue(std::cin, std::cout, std::cerr, numwords::Wait_For_Key);
       break;
   }
   // A write that failed, whole or in part, leaves the stream failed: the run has failed too.
   if (!std::cout.flush()) {
-    std::cerr << "numwords: could not write to standard output." << std::endl;
+    std::cerr << "numwords: could not write to standard output.\n";
     return 1;
   }
   return status;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "driver/Dialogue.h"
+#include "driver/Number_Arguments.h"
 #include "tests/Expected_Blocks.h"
 #include "tests/Icu_Spellout.h"
 
@@ -32,8 +33,9 @@ struct Reading {
 bool Blank(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // The number is the whole line: blanks and empty lines skipped, one optional sign, decimal digits,
-// and then nothing but blanks up to the line's end or the input's.
-Reading Read(const std::string& input) {
+// and then nothing but blanks up to the line's end or the input's. A command-line argument is
+// read the same way, and must end with the number's line.
+Reading Read(const std::string& input, bool argument = false) {
   std::size_t i = 0;
   while (i < input.size() && Blank(static_cast<unsigned char>(input[i]))) ++i;
   bool negative = false;
@@ -51,6 +53,7 @@ Reading Read(const std::string& input) {
   for (; i < input.size() && input[i] != '\n'; ++i) {
     if (!Blank(static_cast<unsigned char>(input[i]))) return {0, not_digits_line};
   }
+  if (argument && i + 1 < input.size()) return {0, not_digits_line};
   if (negative) return {0, magnitude == 0 && !beyond_64_bits ? zero_line : not_digits_line};
   if (beyond_64_bits || magnitude > static_cast<std::uint64_t>(largest)) return {0, size_line};
   if (magnitude == 0) return {0, zero_line};
@@ -104,8 +107,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string input(reinterpret_cast<const char*>(data), size);
   std::istringstream in(input);
   std::ostringstream out;
+  std::ostringstream errors;
   int waits = 0;
-  const int status = numwords::Run_Dialogue(in, out, [&waits](std::ostream&) { ++waits; });
+  const int status =
+      numwords::Run_Dialogue(in, out, errors, [&waits](std::ostream&) { ++waits; });
 
   const Reading reading = Read(input);
   const std::string expected =
@@ -117,5 +122,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (out.str() != expected) Fail("output differs; expected:\n" + expected, input, out.str());
   if (waits != 1) Fail(std::to_string(waits) + " waits for a key, expected 1", input, out.str());
+  if (!errors.str().empty()) Fail("standard error: " + errors.str(), input, out.str());
+
+  // The same bytes as a command-line argument, which cannot hold a NUL: the report without the
+  // prompt and its empty line, or the refusal on standard error.
+  if (input.find('\0') != std::string::npos) return 0;
+  std::ostringstream report;
+  std::ostringstream refusals;
+  const int argument_status = numwords::Report_Numbers({input.c_str()}, report, refusals);
+  const Reading argument = Read(input, true);
+  const std::string expected_report =
+      argument.refusal ? "" : Report(argument.number).substr(std::string(prompt_line).size() + 1);
+  const std::string expected_refusal =
+      argument.refusal ? "numwords: '" + input + "': " + argument.refusal + "\n" : "";
+  if (argument_status != (argument.refusal ? 1 : 0) || report.str() != expected_report ||
+      refusals.str() != expected_refusal) {
+    Fail("as an argument: status " + std::to_string(argument_status) + ", refusal " +
+             refusals.str() + "expected:\n" + expected_report + expected_refusal,
+         input, report.str());
+  }
   return 0;
 }

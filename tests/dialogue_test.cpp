@@ -19,15 +19,17 @@ struct Run_Result {
   std::string output;
   int status;
   int key_waits;
+  std::string errors;
 };
 
 Run_Result Converse(std::istream& in, std::ostream& out) {
   int key_waits = 0;
-  const int status = Run_Dialogue(in, out, [&key_waits, &out](std::ostream& shown) {
+  std::ostringstream errors;
+  const int status = Run_Dialogue(in, out, errors, [&key_waits, &out](std::ostream& shown) {
     ++key_waits;
     EXPECT_EQ(&shown, &out) << "the key wait flushes another stream";
   });
-  return {"", status, key_waits};
+  return {"", status, key_waits, errors.str()};
 }
 
 Run_Result Converse(const std::string& input) {
@@ -44,6 +46,7 @@ TEST(Dialogue, CompleteRunWaitsForOneKey) {
                                test::english_block_25 + "\n");
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.key_waits, 1);
+  EXPECT_EQ(result.errors, "");
 }
 
 TEST(Dialogue, EveryFailureWritesItsLineAndWaitsForOneKey) {
@@ -66,23 +69,45 @@ TEST(Dialogue, EveryFailureWritesItsLineAndWaitsForOneKey) {
     EXPECT_EQ(result.output, prompt_line + c.line + "\n") << c.input;
     EXPECT_EQ(result.status, 1) << c.input;
     EXPECT_EQ(result.key_waits, 1) << c.input;
+    EXPECT_EQ(result.errors, "") << c.input;
   }
 }
 
-TEST(Dialogue, OtherExceptionsAreAnUnknownError) {
+TEST(Dialogue, OtherExceptionsAreAnUnknownErrorWithTheirReasonOnTheSide) {
   // The closing key wait is the last step the handlers enclose: an exception from it that is not
   // a std::runtime_error is caught as an unknown error, whose handler calls the key wait a second
   // time.
   std::istringstream in("25\n");
   std::ostringstream out;
+  std::ostringstream errors;
   int key_waits = 0;
-  const int status = Run_Dialogue(in, out, [&key_waits](std::ostream&) {
+  const int status = Run_Dialogue(in, out, errors, [&key_waits](std::ostream&) {
     if (++key_waits == 1) throw std::out_of_range("table index");
   });
   EXPECT_EQ(status, 1);
   EXPECT_EQ(key_waits, 2);
   const std::string text = out.str();
   EXPECT_EQ(text.substr(text.rfind("\n\n") + 2), "Unknown error.\n");
+  EXPECT_EQ(errors.str(), "numwords: table index\n");
+}
+
+// Input that fails to be read, as a disk or a terminal fails: every read throws.
+class Failing_Input : public std::streambuf {
+ protected:
+  int_type underflow() override { throw std::ios_base::failure("read"); }
+};
+
+TEST(Dialogue, ReadThatFailsIsNoRefusal) {
+  Failing_Input buffer;
+  std::istream in(&buffer);
+  std::ostringstream out;
+  const Run_Result result = Converse(in, out);
+  EXPECT_EQ(out.str(), prompt_line) << "a refusal was written";
+  EXPECT_EQ(result.errors.rfind("numwords: could not read standard input: ", 0), 0u)
+      << result.errors;
+  EXPECT_EQ(result.errors.back(), '\n');
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.key_waits, 1);
 }
 
 TEST(Dialogue, LinesAfterTheNumbersLineAreNotRead) {

@@ -333,7 +333,7 @@ Streams With_Arguments(std::vector<std::string> arguments) {
   return streams;
 }
 
-// --help and --version write their text and end at once, whatever the input; any other argument
+// --help and --version write their text and end at once, whatever the input; an unknown option
 // is refused with one line on standard error, nothing on standard output and status 2.
 TEST(End_To_End, CommandLine) {
   const Process_Result help = Run_Program("25\n", With_Arguments({"--help"}));
@@ -350,6 +350,7 @@ TEST(End_To_End, CommandLine) {
       {{"-h"}, help.out},
       {{"--help", "--help"}, help.out},
       {{"--version", "--help"}, help.out},
+      {{"25", "--help"}, help.out},
       {{"--version"}, version},
       {{"--version", "--version"}, version},
   };
@@ -367,19 +368,102 @@ TEST(End_To_End, CommandLine) {
     std::vector<std::string> arguments;
     const char* named;
   } refused[] = {
-      {{"25"}, "25"}, {{"--helpme"}, "--helpme"}, {{"-"}, "-"},
-      {{""}, ""},     {{"--help", "25"}, "25"},   {{"--version", "-v"}, "-v"},
+      {{"--helpme"}, "--helpme"}, {{"-"}, "-"},         {{"25", "-x"}, "-x"},
+      {{"--help", "-5x"}, "-5x"}, {{"-v", "--"}, "-v"},
   };
   for (const auto& c : refused) {
     const Process_Result result = Run_Program("25\n", With_Arguments(c.arguments));
     EXPECT_EQ(result.out, "") << c.named;
-    EXPECT_EQ(result.err, On_Console(std::string("numwords: unknown argument '") + c.named +
+    EXPECT_EQ(result.err, On_Console(std::string("numwords: unknown option '") + c.named +
                                      "'; see 'numwords --help'.\n"));
     EXPECT_EQ(result.status, 2) << c.named;
   }
   if (!Emulated()) {
-    EXPECT_EQ(Run_Program("", With_Arguments({"/?"})).status, 2) << "/? is not an option on Linux";
+    // Not an option on Linux: a number, refused as one.
+    EXPECT_EQ(Run_Program("", With_Arguments({"/?"})).status, 1) << "/? on Linux";
   }
+}
+
+// What a run with numbers as arguments writes for each: the report without the dialogue's prompt
+// and its empty line.
+std::string Reports(const std::vector<std::string>& dialogues) {
+  std::string text;
+  const std::size_t before_report = std::string(prompt_line).size() + 1;
+  for (const std::string& dialogue : dialogues) text += dialogue.substr(before_report);
+  return text;
+}
+
+std::string Argument_Refused(const std::string& argument, const std::string& line) {
+  return "numwords: '" + argument + "': " + line + "\n";
+}
+
+// Each argument is reported in order, with no prompt; a refused one gets its line on standard
+// error and the others are still reported. Standard input is never read: what it holds would
+// change the output if it were.
+TEST(End_To_End, NumbersAsArguments) {
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string out;
+    std::string err;
+    int status;
+  } cases[] = {
+      {"one number", {"25"}, Reports({report_25}), "", 0},
+      {"several numbers", {"1", "25", "9999999999999"},
+       Reports({report_1, report_25, report_largest}), "", 0},
+      {"a refused number among accepted ones", {"1", "1,000", "25"},
+       Reports({report_1, report_25}), Argument_Refused("1,000", not_digits_line), 1},
+      {"each refusal its own line", {"12abc", "0", "10000000000000"}, "",
+       Argument_Refused("12abc", not_digits_line) + Argument_Refused("0", zero_line) +
+           Argument_Refused("10000000000000", size_line),
+       1},
+      {"blanks and a sign", {" +25 "}, Reports({report_25}), "", 0},
+      {"-- ends the options", {"--", "25"}, Reports({report_25}), "", 0},
+      {"an option after --", {"--", "--help"}, "", Argument_Refused("--help", not_digits_line),
+       1},
+      {"a negative number", {"-5"}, "", Argument_Refused("-5", not_digits_line), 1},
+      {"a negative number after --", {"--", "-5"}, "", Argument_Refused("-5", not_digits_line),
+       1},
+      {"an empty argument", {""}, "", Argument_Refused("", not_digits_line), 1},
+  };
+  for (const auto& c : cases) {
+    const Process_Result result = Run_Program("7\n", With_Arguments(c.arguments));
+    EXPECT_EQ(result.out, On_Console(c.out)) << c.name;
+    EXPECT_EQ(result.err, On_Console(c.err)) << c.name;
+    EXPECT_EQ(result.status, c.status) << c.name;
+  }
+  // With no standard input at all.
+  Streams no_input;
+  no_input.stdin_path = "/dev/null";
+  no_input.arguments = {"25"};
+  EXPECT_EQ(Run_Program("", no_input).out, On_Console(Reports({report_25})));
+}
+
+// The reports go out as they are made: a run's memory does not grow with its count of numbers.
+TEST(End_To_End, ManyNumbersInOneRunTakeNoMoreMemory) {
+  if (Emulated()) GTEST_SKIP() << "an emulator's own memory would be measured too";
+  const int count = 20000;
+  std::vector<std::string> numbers;
+  for (int i = 1; i <= count; ++i) numbers.push_back(std::to_string(i));
+  const Process_Result one = Run_Program("", With_Arguments({"1"}));
+  const Process_Result many = Run_Program("", With_Arguments(numbers));
+  EXPECT_EQ(many.status, 0);
+  EXPECT_EQ(many.err, "");
+  EXPECT_EQ(std::count(many.out.begin(), many.out.end(), '\n'), 12 * count);
+  EXPECT_NE(many.out.find("\n20000 in decimal system.\n", many.out.size() - one.out.size()),
+            std::string::npos);
+  // 20,000 reports make about 10 MB of text; the arguments themselves take about 300 kB.
+  EXPECT_LT(many.peak_rss_kb - one.peak_rss_kb, 2 * 1024);
+}
+
+// A read that fails is no wrong number: its reason goes to standard error, and no refusal is
+// written.
+TEST(End_To_End, DirectoryAsStandardInputIsAReadError) {
+  if (Emulated()) GTEST_SKIP() << "a directory as standard input is a Linux build's case";
+  const Process_Result result = Run_Program("", Streams{"/"});
+  EXPECT_EQ(result.out, On_Console(prompt_line));
+  EXPECT_EQ(result.err, "numwords: could not read standard input: Is a directory\n");
+  EXPECT_EQ(result.status, 1);
 }
 
 TEST(End_To_End, LongInputIsReadInBoundedMemory) {
@@ -421,12 +505,15 @@ TEST(End_To_End, OutputThatCannotBeWrittenIsAFailure) {
       {"pipe closed by the reader", reader_gone, sigpipe},
       {"pipe closed by the reader, SIGPIPE ignored", reader_gone_sigpipe_ignored, false},
   };
-  // A report, a refusal and the usage text.
+  // A report, a refusal, the usage text, and reports of arguments, the last with a refusal that
+  // is never reached.
   const std::pair<const char*, std::vector<std::string>> runs[] = {
-      {"25\n", {}}, {"0\n", {}}, {"", {"--help"}}};
+      {"25\n", {}}, {"0\n", {}}, {"", {"--help"}}, {"", {"25"}}, {"", {"25", "25", "abc"}}};
   for (const auto& c : cases) {
     for (const auto& [input, arguments] : runs) {
-      SCOPED_TRACE(std::string(c.name) + ", input " + input + (arguments.empty() ? "" : " --help"));
+      std::string named;
+      for (const std::string& argument : arguments) named += " " + argument;
+      SCOPED_TRACE(std::string(c.name) + ", input " + input + named);
       Streams streams = c.streams;
       streams.arguments = arguments;
       const Process_Result result = Run_Program(input, streams);

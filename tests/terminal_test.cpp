@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -42,6 +43,7 @@ struct Start {
   int blocked_signal = 0;             // if not 0, blocked when the program starts
   const char* piped_input = nullptr;  // if set, standard input is a pipe holding this text
   std::vector<std::string> arguments = {};
+  const char* output_file = nullptr;  // if set, standard output is this file, made anew
 };
 
 // The program on the far side of a new pseudo-terminal, which is its controlling terminal and its
@@ -90,6 +92,9 @@ class Terminal_Session {
     child.Open(STDOUT_FILENO, name, O_RDWR);
     child.Dup(start.piped_input ? input[0] : STDOUT_FILENO, STDIN_FILENO);
     child.Dup(STDOUT_FILENO, STDERR_FILENO);
+    if (start.output_file) {
+      child.Open(STDOUT_FILENO, start.output_file, O_WRONLY | O_CREAT | O_TRUNC);
+    }
     pid = child.Start(start.arguments);
     if (input[0] >= 0) close(input[0]);
   }
@@ -415,17 +420,19 @@ TEST(Terminal_Screen, ShowsTheDialogueAndWaitsForOneKey) {
   }
 }
 
-// The options and a refused argument write their text and end at once, without a prompt or a
-// wait, though standard input is the terminal.
-TEST(Terminal_Screen, OptionsNeverWait) {
+// Numbers as arguments, the options and an unknown option write their text and end at once,
+// without a prompt or a wait, though standard input is the terminal.
+TEST(Terminal_Screen, ArgumentsNeverWait) {
   const struct {
     std::vector<std::string> arguments;
     const char* shown_first;
     int exit_status;
   } cases[] = {
+      {{"25"}, "по-русски:", 0},
+      {{"0"}, "numwords: '0': All digits", 1},
       {{"--help"}, "Usage: numwords [", 0},
       {{"--version"}, "numwords ", 0},
-      {{"25"}, "numwords: unknown argument '25'", 2},
+      {{"-x"}, "numwords: unknown option '-x'", 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.front());

@@ -1,0 +1,37 @@
+#include "driver/Number_Arguments.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "driver/Number_Line.h"
+#include "driver/Number_Report.h"
+
+namespace numwords {
+
+int Report_Numbers(const std::vector<const char*>& numbers, std::ostream& out,
+                   std::ostream& errors) {
+  try {
+    Number_Report report;
+    int status = 0;
+    for (const char* number : numbers) {
+      try {
+        report.Load(Number_Of_Argument(number));
+        report.Write(out);
+      } catch (const std::runtime_error& refusal) {
+        // A block that could not be written: the caller reports the output's failure.
+        if (!out) return 1;
+        errors << "numwords: '" << number << "': " << refusal.what() << std::endl;
+        report.Clear();
+        status = 1;
+      }
+    }
+    return status;
+  } catch (const std::exception& error) {
+    errors << "numwords: Unknown error." << std::endl << "numwords: " << error.what() << std::endl;
+  } catch (...) {
+    errors << "numwords: Unknown error." << std::endl;
+  }
+  return 1;
+}
+
+}  // namespace numwords

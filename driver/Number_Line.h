@@ -1,0 +1,31 @@
+#ifndef NUMWORDS_DRIVER_NUMBER_LINE_H
+#define NUMWORDS_DRIVER_NUMBER_LINE_H
+
+#include <cstdint>
+#include <istream>
+#include <stdexcept>
+#include <string>
+
+namespace numwords {
+
+// Reading the input failed (a directory as standard input, an I/O error): no number was given,
+// right or wrong. The text is the system's reason.
+class Input_Error : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads the number's line from `in`: empty lines and blanks before it are skipped, then come an
+// optional sign and the digits, and the rest of the line may hold only blanks (space, tab, CR,
+// VT, FF). Lines after it are left in the stream. Returns a number no greater than
+// 9999999999999; throws std::runtime_error with the refusal's message for any other input, and
+// Input_Error when the stream could not be read.
+std::int64_t Read_Number_Line(std::istream& in);
+
+// The number that a command-line argument stands for, judged whole by the same rule: the
+// argument is the number's line, with nothing after it.
+std::int64_t Number_Of_Argument(const std::string& argument);
+
+}  // namespace numwords
+
+#endif
