@@ -6,8 +6,9 @@
 namespace numwords {
 
 // Flushes `shown`, the stream the user reads, then waits for one key press at the terminal
-// without echoing it; the key is discarded. Returns at once when standard input is not a terminal
-// (a pipe, a file, /dev/null).
+// without echoing it; the key is discarded. Returns at once unless both standard input and
+// standard output are the terminal: with either a pipe, a file or /dev/null there is no one to
+// read the screen and press the key.
 void Wait_For_Key(std::ostream& shown) noexcept;
 
 }  // namespace numwords

@@ -11,15 +11,17 @@
 namespace numwords {
 namespace {
 
-// Puts the terminal on `fd` into single-key mode for its lifetime: no line editing, no echo,
-// and no signal keys, so Ctrl-C is read as an ordinary key. The saved mode is restored in the
+// Puts the terminal on `fd` into single-key mode for its lifetime: no line editing, no echo, no
+// signal keys, so Ctrl-C is read as an ordinary key, and neither flow control nor the extended
+// input keys, so Ctrl-S, Ctrl-Q, Ctrl-V and Ctrl-O are too. The saved mode is restored in the
 // destructor, whichever way the wait ends.
 class Single_Key_Mode {
  public:
   explicit Single_Key_Mode(int fd) noexcept : fd(fd) {
     if (tcgetattr(fd, &saved) != 0) return;
     termios raw = saved;
-    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG);
+    raw.c_iflag &= ~static_cast<tcflag_t>(IXON);
+    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
     active = tcsetattr(fd, TCSANOW, &raw) == 0;
@@ -178,7 +180,8 @@ int Wait_In_Single_Key_Mode(int fd) noexcept {
 void Wait_For_Key(std::ostream& shown) noexcept {
   shown.flush();
   const int fd = STDIN_FILENO;
-  if (!isatty(fd)) return;
+  // The wait is there so that the report can be read on the screen.
+  if (!isatty(fd) || !isatty(STDOUT_FILENO)) return;
   const int signal_number = Wait_In_Single_Key_Mode(fd);
   // The terminal is as it was: now end the way the signal would have ended the process.
   // Should raise fail, the key wait simply ends and the run goes on to its end.

@@ -7,9 +7,13 @@ namespace numwords {
 
 void Wait_For_Key(std::ostream& shown) noexcept {
   shown.flush();
-  // _getch reads the console whatever standard input is: wait only when the input is the console.
+  // _getch reads the console whatever standard input is: wait only when the input is the console,
+  // and when the output is too, so that the report is on the screen.
   DWORD mode = 0;
-  if (!GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode)) return;
+  if (!GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) ||
+      !GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode)) {
+    return;
+  }
   static_cast<void>(_getch());
 }
 

@@ -269,6 +269,11 @@ TEST(Terminal, OneKeyEndsTheWait) {
       {"F5", "25", report_25, "\x1b[15~", 0},
       {"F1 of the application keypad", "25", report_25, "\x1bOP", 0},
       {"Alt and a letter", "25", report_25, "\x1bx", 0},
+      // Flow control and the extended input keys are off: the terminal keeps none of these.
+      {"Ctrl-S", "25", report_25, "\x13", 0},
+      {"Ctrl-Q", "25", report_25, "\x11", 0},
+      {"Ctrl-V", "25", report_25, "\x16", 0},
+      {"Ctrl-O", "25", report_25, "\x0f", 0},
       {"a letter after a refusal", "0", zero_refusal, "x", 1},
   };
   for (const auto& c : cases) {
@@ -444,6 +449,35 @@ TEST(Terminal_Screen, ArgumentsNeverWait) {
     EXPECT_EQ(Screen_Text(session.Shown()).rfind(c.shown_first, 0), 0u)
         << Screen_Text(session.Shown());
   }
+}
+
+// With the report going to a file there is nothing to read on the screen: the dialogue ends after
+// the number's line, without a key.
+TEST(Terminal_Screen, OutputToAFileNeverWaits) {
+  char path[] = "/tmp/numwords-terminal-XXXXXX";
+  const int file = mkstemp(path);
+  ASSERT_GE(file, 0);
+  close(file);
+  Start start;
+  start.output_file = path;
+  Terminal_Session session(start);
+  ASSERT_TRUE(session.Started());
+  // The line is typed before the program may have read anything; the terminal keeps it for it.
+  session.Type("25\r");
+  const int status = session.End_Status();
+  std::string written;
+  if (FILE* const stream = std::fopen(path, "rb")) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, stream)) > 0;) {
+      written.append(buffer, n);
+    }
+    std::fclose(stream);
+  }
+  unlink(path);
+  ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status << ": the program waited";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  const std::string expected = numwords::test::prompt_line + numwords::test::Report_Of_25();
+  EXPECT_EQ(written, Emulated() ? numwords::test::With_Crlf(expected) : expected);
 }
 
 // Standard input that is not the terminal never waits for a key, though the output goes there.
