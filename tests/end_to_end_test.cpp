@@ -5,6 +5,7 @@
 #include <iconv.h>
 #include <poll.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -464,6 +465,30 @@ TEST(End_To_End, DirectoryAsStandardInputIsAReadError) {
   EXPECT_EQ(result.out, On_Console(prompt_line));
   EXPECT_EQ(result.err, "numwords: could not read standard input: Is a directory\n");
   EXPECT_EQ(result.status, 1);
+}
+
+// A system without the Windows-1251 converter: the dialogue says "Unknown error." as it says for
+// every failure of its own, and the reason goes to standard error.
+TEST(End_To_End, SetUpFailureSaysWhy) {
+  if (Emulated()) GTEST_SKIP() << "iconv is the Linux build's converter";
+  const std::string reason = "numwords: iconv_open UTF-8 -> CP1251: Invalid argument\n";
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string out;
+    std::string err;
+  } cases[] = {
+      {"the dialogue", {}, "Unknown error.\n", reason},
+      {"numbers as arguments", {"25", "26"}, "", "numwords: Unknown error.\n" + reason},
+  };
+  ASSERT_EQ(setenv("LD_PRELOAD", NUMWORDS_WITHOUT_ICONV, 1), 0);
+  for (const auto& c : cases) {
+    const Process_Result result = Run_Program("25\n", With_Arguments(c.arguments));
+    EXPECT_EQ(result.out, c.out) << c.name;
+    EXPECT_EQ(result.err, c.err) << c.name;
+    EXPECT_EQ(result.status, 1) << c.name;
+  }
+  unsetenv("LD_PRELOAD");
 }
 
 TEST(End_To_End, LongInputIsReadInBoundedMemory) {
