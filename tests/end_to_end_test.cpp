@@ -2,7 +2,6 @@
 // it writes byte for byte.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <iconv.h>
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -27,25 +26,7 @@ using numwords::test::Emulated;
 using numwords::test::The_Program;
 
 // What the UTF-8 text `utf8` looks like on the target's console.
-std::string On_Console(const std::string& utf8) {
-  const numwords::test::Program_Under_Test& target = The_Program();
-  std::string text = utf8;
-  if (!target.code_page.empty()) {
-    iconv_t cd = iconv_open(target.code_page.c_str(), "UTF-8");
-    EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1))  // NOLINT(performance-no-int-to-ptr): iconv's
-        << target.code_page;                      // failure value
-    std::string converted(utf8.size(), '\0');
-    char* in = const_cast<char*>(utf8.data());
-    std::size_t in_left = utf8.size();
-    char* out = &converted[0];
-    std::size_t out_left = converted.size();
-    EXPECT_NE(iconv(cd, &in, &in_left, &out, &out_left), static_cast<std::size_t>(-1));
-    iconv_close(cd);
-    converted.resize(converted.size() - out_left);
-    text = converted;
-  }
-  return target.crlf ? numwords::test::With_Crlf(text) : text;
-}
+std::string On_Console(const std::string& utf8) { return numwords::test::Redirected(utf8); }
 
 struct Process_Result {
   std::string out;

@@ -462,7 +462,10 @@ TEST(Terminal_Screen, OutputToAFileNeverWaits) {
   start.output_file = path;
   Terminal_Session session(start);
   ASSERT_TRUE(session.Started());
-  // The line is typed before the program may have read anything; the terminal keeps it for it.
+  // Keys typed before Wine's console first reads its input would go through the line discipline.
+  if (Emulated()) {
+    ASSERT_TRUE(session.Wait_For_Modes_Off(ICANON | ECHO)) << "the input is never read";
+  }
   session.Type("25\r");
   const int status = session.End_Status();
   std::string written;
@@ -476,8 +479,8 @@ TEST(Terminal_Screen, OutputToAFileNeverWaits) {
   unlink(path);
   ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status << ": the program waited";
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  const std::string expected = numwords::test::prompt_line + numwords::test::Report_Of_25();
-  EXPECT_EQ(written, Emulated() ? numwords::test::With_Crlf(expected) : expected);
+  EXPECT_EQ(written,
+            numwords::test::Redirected(numwords::test::prompt_line + numwords::test::Report_Of_25()));
 }
 
 // Standard input that is not the terminal never waits for a key, though the output goes there.
