@@ -91,15 +91,10 @@ TEST(Dialogue, OtherExceptionsAreAnUnknownErrorWithTheirReasonOnTheSide) {
   EXPECT_EQ(errors.str(), "numwords: table index\n");
 }
 
-// Input that fails to be read, as a disk or a terminal fails: every read throws.
-class Failing_Input : public std::streambuf {
- protected:
-  int_type underflow() override { throw std::ios_base::failure("read"); }
-};
-
 TEST(Dialogue, ReadThatFailsIsNoRefusal) {
-  Failing_Input buffer;
-  std::istream in(&buffer);
+  // A stream with nothing to read from: every read fails with badbit, as one whose disk or
+  // terminal has failed.
+  std::istream in(nullptr);
   std::ostringstream out;
   const Run_Result result = Converse(in, out);
   EXPECT_EQ(out.str(), prompt_line) << "a refusal was written";

@@ -28,6 +28,18 @@ using numwords::test::The_Program;
 // What the UTF-8 text `utf8` looks like on the target's console.
 std::string On_Console(const std::string& utf8) { return numwords::test::Redirected(utf8); }
 
+// Whether these tests, and so the program, are built with AddressSanitizer.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NUMWORDS_TESTS_ADDRESS_SANITIZER
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(NUMWORDS_TESTS_ADDRESS_SANITIZER)
+constexpr bool address_sanitizer = true;
+#else
+constexpr bool address_sanitizer = false;
+#endif
+
 struct Process_Result {
   std::string out;
   std::string err;
@@ -435,7 +447,10 @@ TEST(End_To_End, ManyNumbersInOneRunTakeNoMoreMemory) {
   EXPECT_NE(many.out.find("\n20000 in decimal system.\n", many.out.size() - one.out.size()),
             std::string::npos);
   // 20,000 reports make about 10 MB of text; the arguments themselves take about 300 kB.
-  EXPECT_LT(many.peak_rss_kb - one.peak_rss_kb, 2 * 1024);
+  // AddressSanitizer keeps freed memory from use for a while, so there memory does grow.
+  if (!address_sanitizer) {
+    EXPECT_LT(many.peak_rss_kb - one.peak_rss_kb, 2 * 1024);
+  }
 }
 
 // A read that fails is no wrong number: its reason goes to standard error, and no refusal is
@@ -463,6 +478,11 @@ TEST(End_To_End, SetUpFailureSaysWhy) {
       {"numbers as arguments", {"25", "26"}, "", "numwords: Unknown error.\n" + reason},
   };
   ASSERT_EQ(setenv("LD_PRELOAD", NUMWORDS_WITHOUT_ICONV, 1), 0);
+  // GCC's AddressSanitizer is a library of its own, which refuses to come after another.
+  const std::string sanitizer_options = numwords::test::Environment("ASAN_OPTIONS");
+  if (address_sanitizer) {
+    setenv("ASAN_OPTIONS", (sanitizer_options + ":verify_asan_link_order=0").c_str(), 1);
+  }
   for (const auto& c : cases) {
     const Process_Result result = Run_Program("25\n", With_Arguments(c.arguments));
     EXPECT_EQ(result.out, c.out) << c.name;
@@ -470,6 +490,7 @@ TEST(End_To_End, SetUpFailureSaysWhy) {
     EXPECT_EQ(result.status, 1) << c.name;
   }
   unsetenv("LD_PRELOAD");
+  if (address_sanitizer) setenv("ASAN_OPTIONS", sanitizer_options.c_str(), 1);
 }
 
 TEST(End_To_End, LongInputIsReadInBoundedMemory) {
