@@ -14,10 +14,11 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -455,9 +456,9 @@ TEST(Terminal_Screen, ArgumentsNeverWait) {
 // the number's line, without a key.
 TEST(Terminal_Screen, OutputToAFileNeverWaits) {
   char path[] = "/tmp/numwords-terminal-XXXXXX";
-  const int file = mkstemp(path);
-  ASSERT_GE(file, 0);
-  close(file);
+  const int made = mkstemp(path);
+  ASSERT_GE(made, 0);
+  close(made);
   Start start;
   start.output_file = path;
   Terminal_Session session(start);
@@ -468,14 +469,8 @@ TEST(Terminal_Screen, OutputToAFileNeverWaits) {
   }
   session.Type("25\r");
   const int status = session.End_Status();
-  std::string written;
-  if (FILE* const stream = std::fopen(path, "rb")) {
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, stream)) > 0;) {
-      written.append(buffer, n);
-    }
-    std::fclose(stream);
-  }
+  std::ifstream file(path, std::ios::binary);
+  const std::string written{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   unlink(path);
   ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status << ": the program waited";
   EXPECT_EQ(WEXITSTATUS(status), 0);
