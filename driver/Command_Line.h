@@ -1,6 +1,7 @@
 #ifndef NUMWORDS_DRIVER_COMMAND_LINE_H
 #define NUMWORDS_DRIVER_COMMAND_LINE_H
 
+#include <cstdint>
 #include <string>
 
 namespace numwords {
@@ -9,7 +10,7 @@ namespace numwords {
 // on Windows) and `--version` ask for a text instead; anything else is refused, a number included,
 // so that a mistyped option never starts the dialogue.
 struct Command_Line {
-  enum class Request { dialogue, help, version, refused };
+  enum class Request : std::uint8_t { dialogue, help, version, refused };
 
   Request request = Request::dialogue;
   std::string refused_argument;  // the first argument that is not an option, when refused

@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
   switch (command.request) {
     case Command_Line::Request::refused:
       std::cerr << "numwords: unknown argument '" << command.refused_argument
-                << "'; see 'numwords --help'." << std::endl;
+                << "'; see 'numwords --help'.\n";
       return 2;
     case Command_Line::Request::help:
       std::cout << numwords::Usage_Text();
@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
   }
   // A write that failed, whole or in part, leaves the stream failed: the run has failed too.
   if (!std::cout.flush()) {
-    std::cerr << "numwords: could not write to standard output." << std::endl;
+    std::cerr << "numwords: could not write to standard output.\n";
     return 1;
   }
   return status;
