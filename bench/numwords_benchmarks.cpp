@@ -26,6 +26,16 @@ namespace numwords {
 namespace bench {
 namespace {
 
+// Whether a run ended without times: in an error or, from Google Benchmark 1.8 on, skipped with a
+// message. 1.8 and later tell both by Run::skipped, 1.7 an error by Run::error_occurred.
+bool Failed(const benchmark::BenchmarkReporter::Run& run) {
+#if NUMWORDS_BENCHMARK_RUN_SKIPPED
+  return run.skipped != benchmark::internal::NotSkipped;
+#else
+  return run.error_occurred;
+#endif
+}
+
 // The console report, then a table of our benchmarks each beside ICU's on the same numbers: the
 // medians of the repetitions (the single runs when there are none) and ICU's time over ours.
 class Table_Reporter : public benchmark::ConsoleReporter {
@@ -39,7 +49,7 @@ class Table_Reporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     // A benchmark's aggregates are reported after its repetitions, so its median is kept last.
     for (const Run& run : runs) {
-      if (!run.error_occurred && (run.aggregate_name.empty() || run.aggregate_name == "median")) {
+      if (!Failed(run) && (run.aggregate_name.empty() || run.aggregate_name == "median")) {
         times[run.run_name.function_name] = run.GetAdjustedRealTime();
       }
     }

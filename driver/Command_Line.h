@@ -1,6 +1,7 @@
 #ifndef NUMWORDS_DRIVER_COMMAND_LINE_H
 #define NUMWORDS_DRIVER_COMMAND_LINE_H
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@ namespace numwords {
 // `--` ends the options. An argument of a minus sign and digits is a number; any other argument
 // that begins with `-` is an unknown option, refused before anything is done.
 struct Command_Line {
-  enum class Request { dialogue, numbers, help, version, refused };
+  enum class Request : std::uint8_t { dialogue, numbers, help, version, refused };
 
   Request request = Request::dialogue;
   std::vector<const char*> numbers;  // the number arguments, in order: pointers into argv

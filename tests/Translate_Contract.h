@@ -23,11 +23,10 @@ inline void Expect_Spellings(Translator_base& translator, const std::vector<Spel
                              std::vector<std::string> (*expected_words)(const std::string&)) {
   for (const Spelling& row : rows) {
     const Digit_List digits = Digits(row.digits);
-    const std::vector<int> before = *digits;
     const Word_List words = Words();
     EXPECT_TRUE(translator.Translate(digits, words)) << row.digits;
     EXPECT_EQ(*words, expected_words(row.words)) << row.digits;
-    EXPECT_EQ(*digits, before) << row.digits;
+    EXPECT_EQ(*digits, *Digits(row.digits)) << row.digits;
   }
 }
 

@@ -97,7 +97,7 @@ std::string Report(std::int64_t number) {
 void Fail(const std::string& what, const std::string& input, const std::string& output) {
   std::cerr << what << "\n--- input (" << input.size() << " bytes)\n"
             << input << "\n--- output\n"
-            << output << std::endl;
+            << output << '\n';
   std::abort();
 }
 
