@@ -115,10 +115,10 @@ TEST(Dialogue, LinesAfterTheNumbersLineAreNotRead) {
   EXPECT_NE(out.str().find("12 in decimal system.\n14 in octal system.\n"), std::string::npos);
 }
 
-// Takes the first `room` bytes and then refuses every write, as a full disk does.
+// Takes the first `room_in_bytes` bytes and then refuses every write, as a full disk does.
 class Full_After : public std::streambuf {
  public:
-  explicit Full_After(std::size_t room) : room(room) {}
+  explicit Full_After(std::size_t room_in_bytes) : room(room_in_bytes) {}
   std::string taken;
 
  protected:

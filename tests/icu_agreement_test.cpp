@@ -32,7 +32,7 @@ std::string Shown(const std::string& windows_1251_text) {
 // with one space between words: what is compared does not hang on the console's code page.
 class Speller_Pair {
  public:
-  Speller_Pair(Translator_base& ours, const char* locale) : ours(ours), icu(locale) {}
+  Speller_Pair(Translator_base& translator, const char* locale) : ours(translator), icu(locale) {}
 
   std::string Ours(std::int64_t number) {
     const Word_List words = test::Words();
@@ -78,10 +78,10 @@ void Expect_Agreement(const Numbers& numbers, const std::string& source) {
 // 1, 2, ..., last, without holding them in memory.
 class Counting {
  public:
-  explicit Counting(std::int64_t last) : last(last) {}
+  explicit Counting(std::int64_t last_number) : last(last_number) {}
   class iterator {
    public:
-    explicit iterator(std::int64_t value) : value(value) {}
+    explicit iterator(std::int64_t at) : value(at) {}
     std::int64_t operator*() const { return value; }
     iterator& operator++() {
       ++value;
