@@ -19,13 +19,11 @@ bool Is_Negative_Number(const std::string& argument) {
                      [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// An argument that is read as an option: one that begins with '-' and is no negative number, and
-// on Windows "/?".
+// An argument that is read as an option: the help options, and any other that begins with '-'
+// and is no negative number.
 bool Is_Option(const std::string& argument) {
-#ifdef _WIN32
-  if (argument == "/?") return true;
-#endif
-  return !argument.empty() && argument[0] == '-' && !Is_Negative_Number(argument);
+  return Is_Help(argument) ||
+         (!argument.empty() && argument[0] == '-' && !Is_Negative_Number(argument));
 }
 
 }  // namespace
