@@ -23,10 +23,8 @@
 namespace {
 
 using numwords::test::Emulated;
+using numwords::test::Redirected;
 using numwords::test::The_Program;
-
-// What the UTF-8 text `utf8` looks like on the target's console.
-std::string On_Console(const std::string& utf8) { return numwords::test::Redirected(utf8); }
 
 // Whether these tests, and so the program, are built with AddressSanitizer.
 #if defined(__has_feature)
@@ -224,7 +222,7 @@ const std::string report_25 = prompt_line + numwords::test::Report_Of_25();
 
 TEST(End_To_End, DialogueOf25) {
   const Process_Result result = Run_Program("25\n");
-  EXPECT_EQ(result.out, On_Console(report_25));
+  EXPECT_EQ(result.out, Redirected(report_25));
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.status, 0);
 }
@@ -307,7 +305,7 @@ TEST(End_To_End, InputsAndTheirDialogues) {
   };
   for (const auto& c : cases) {
     const Process_Result result = Run_Program(c.input);
-    EXPECT_EQ(result.out, On_Console(c.out)) << c.name;
+    EXPECT_EQ(result.out, Redirected(c.out)) << c.name;
     EXPECT_EQ(result.err, "") << c.name;
     EXPECT_EQ(result.status, c.status) << c.name;
   }
@@ -316,7 +314,7 @@ TEST(End_To_End, InputsAndTheirDialogues) {
 TEST(End_To_End, InputFromDevNull) {
   // Standard input that is not a terminal never waits for a key.
   const Process_Result result = Run_Program("", Streams{"/dev/null"});
-  EXPECT_EQ(result.out, On_Console(Refused(not_digits_line)));
+  EXPECT_EQ(result.out, Redirected(Refused(not_digits_line)));
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.status, 1);
 }
@@ -331,12 +329,12 @@ Streams With_Arguments(std::vector<std::string> arguments) {
 // is refused with one line on standard error, nothing on standard output and status 2.
 TEST(End_To_End, CommandLine) {
   const Process_Result help = Run_Program("25\n", With_Arguments({"--help"}));
-  EXPECT_EQ(help.out.rfind(On_Console("Usage: numwords ["), 0), 0u) << help.out;
-  EXPECT_EQ(help.out.find(On_Console(prompt_line)), std::string::npos) << help.out;
+  EXPECT_EQ(help.out.rfind(Redirected("Usage: numwords ["), 0), 0u) << help.out;
+  EXPECT_EQ(help.out.find(Redirected(prompt_line)), std::string::npos) << help.out;
   EXPECT_EQ(help.err, "");
   EXPECT_EQ(help.status, 0);
 
-  const std::string version = On_Console(std::string("numwords ") + NUMWORDS_VERSION + "\n");
+  const std::string version = Redirected(std::string("numwords ") + NUMWORDS_VERSION + "\n");
   const struct {
     std::vector<std::string> arguments;
     std::string out;
@@ -368,7 +366,7 @@ TEST(End_To_End, CommandLine) {
   for (const auto& c : refused) {
     const Process_Result result = Run_Program("25\n", With_Arguments(c.arguments));
     EXPECT_EQ(result.out, "") << c.named;
-    EXPECT_EQ(result.err, On_Console(std::string("numwords: unknown option '") + c.named +
+    EXPECT_EQ(result.err, Redirected(std::string("numwords: unknown option '") + c.named +
                                      "'; see 'numwords --help'.\n"));
     EXPECT_EQ(result.status, 2) << c.named;
   }
@@ -422,15 +420,15 @@ TEST(End_To_End, NumbersAsArguments) {
   };
   for (const auto& c : cases) {
     const Process_Result result = Run_Program("7\n", With_Arguments(c.arguments));
-    EXPECT_EQ(result.out, On_Console(c.out)) << c.name;
-    EXPECT_EQ(result.err, On_Console(c.err)) << c.name;
+    EXPECT_EQ(result.out, Redirected(c.out)) << c.name;
+    EXPECT_EQ(result.err, Redirected(c.err)) << c.name;
     EXPECT_EQ(result.status, c.status) << c.name;
   }
   // With no standard input at all.
   Streams no_input;
   no_input.stdin_path = "/dev/null";
   no_input.arguments = {"25"};
-  EXPECT_EQ(Run_Program("", no_input).out, On_Console(Reports({report_25})));
+  EXPECT_EQ(Run_Program("", no_input).out, Redirected(Reports({report_25})));
 }
 
 // The reports go out as they are made: a run's memory does not grow with its count of numbers.
@@ -458,7 +456,7 @@ TEST(End_To_End, ManyNumbersInOneRunTakeNoMoreMemory) {
 TEST(End_To_End, DirectoryAsStandardInputIsAReadError) {
   if (Emulated()) GTEST_SKIP() << "a directory as standard input is a Linux build's case";
   const Process_Result result = Run_Program("", Streams{"/"});
-  EXPECT_EQ(result.out, On_Console(prompt_line));
+  EXPECT_EQ(result.out, Redirected(prompt_line));
   EXPECT_EQ(result.err, "numwords: could not read standard input: Is a directory\n");
   EXPECT_EQ(result.status, 1);
 }
@@ -500,7 +498,7 @@ TEST(End_To_End, LongInputIsReadInBoundedMemory) {
   for (const auto& [name, streams] :
        {std::pair{"100 MB of spaces before", before}, std::pair{"100 MB of spaces after", after}}) {
     const Process_Result result = Run_Program("25", streams);
-    EXPECT_EQ(result.out, On_Console(report_25)) << name;
+    EXPECT_EQ(result.out, Redirected(report_25)) << name;
     EXPECT_EQ(result.err, "") << name;
     EXPECT_EQ(result.status, 0) << name;
     // An emulator's own memory would be measured too.
@@ -512,7 +510,7 @@ TEST(End_To_End, LongInputIsReadInBoundedMemory) {
 
 // Output that does not arrive is never a success, and the program still ends.
 TEST(End_To_End, OutputThatCannotBeWrittenIsAFailure) {
-  const std::string message = On_Console("numwords: could not write to standard output.\n");
+  const std::string message = Redirected("numwords: could not write to standard output.\n");
   Streams to_full_device, closed, reader_gone, reader_gone_sigpipe_ignored;
   to_full_device.stdout_path = "/dev/full";
   closed.stdout_closed = true;
