@@ -17,7 +17,7 @@ namespace {
 // destructor, whichever way the wait ends.
 class Single_Key_Mode {
  public:
-  explicit Single_Key_Mode(int fd) noexcept : fd(fd) {
+  explicit Single_Key_Mode(int terminal) noexcept : fd(terminal) {
     if (tcgetattr(fd, &saved) != 0) return;
     termios raw = saved;
     raw.c_iflag &= ~static_cast<tcflag_t>(IXON);

@@ -34,11 +34,11 @@ class Child_Process {
   Child_Process& operator=(const Child_Process&) = delete;
 
   // The child's descriptor `target` becomes a copy of `fd`, is closed, or is `path` opened with
-  // `flags`, in the order these are called.
+  // `open_flags`, in the order these are called.
   void Dup(int fd, int target) { posix_spawn_file_actions_adddup2(&actions, fd, target); }
   void Close(int target) { posix_spawn_file_actions_addclose(&actions, target); }
-  void Open(int target, const char* path, int flags) {
-    posix_spawn_file_actions_addopen(&actions, target, path, flags, 0);
+  void Open(int target, const char* path, int open_flags) {
+    posix_spawn_file_actions_addopen(&actions, target, path, open_flags, 0);
   }
 
   // The signals of `signals` start at their default action, whatever the test does with them.
