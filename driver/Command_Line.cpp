@@ -1,7 +1,5 @@
 #include "driver/Command_Line.h"
 
-#include <algorithm>
-
 namespace numwords {
 namespace {
 
@@ -12,18 +10,13 @@ bool Is_Help(const std::string& argument) {
   return argument == "--help" || argument == "-h";
 }
 
-// "-5": a negative number, which is refused with its message rather than taken for an option.
-bool Is_Negative_Number(const std::string& argument) {
-  return argument.size() >= 2 && argument[0] == '-' &&
-         std::all_of(argument.begin() + 1, argument.end(),
-                     [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// An argument that is read as an option: the help options, and any other that begins with '-'
-// and is no negative number.
+// An option is "--", or '-' and then a letter or a second '-' (-h, -x, --help, --bogus). Every
+// other argument is a number, which its report judges: -5, -1,000, "- 5", "-" and "" included.
 bool Is_Option(const std::string& argument) {
-  return Is_Help(argument) ||
-         (!argument.empty() && argument[0] == '-' && !Is_Negative_Number(argument));
+  if (Is_Help(argument)) return true;
+  if (argument.size() < 2 || argument[0] != '-') return false;
+  const char second = argument[1];
+  return second == '-' || (second >= 'a' && second <= 'z') || (second >= 'A' && second <= 'Z');
 }
 
 }  // namespace
@@ -90,7 +83,9 @@ std::string Usage_Text() {
          "\n"
          "A number is an optional + or - sign and the digits 0 to 9, with blanks around\n"
          "them if you like; anything else (a letter, a comma, a dot, a second number)\n"
-         "refuses it. -- ends the options, so that every argument after it is a number.\n"
+         "refuses it. An option is -- or begins with - and a letter or a second -; any\n"
+         "other argument is a number (-5 too, refused as negative). -- ends the options,\n"
+         "so that every argument after it is a number.\n"
          "\n"
          "Exit status: 0 after complete reports; 1 when a number is refused, standard\n"
          "input cannot be read or the report cannot be written; 2 for an unknown option.\n"

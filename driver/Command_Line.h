@@ -9,8 +9,8 @@ namespace numwords {
 
 // What the command line asks for. Without arguments it is the dialogue; numbers as arguments ask
 // for their reports; `--help` (`-h`, and `/?` on Windows) and `--version` ask for a text instead.
-// `--` ends the options. An argument of a minus sign and digits is a number; any other argument
-// that begins with `-` is an unknown option, refused before anything is done.
+// An option is `--`, or `-` and then a letter or a second `-`; any other argument is a number, `-5`
+// and `-` included. `--` ends the options. An unknown option is refused before anything is done.
 struct Command_Line {
   enum class Request : std::uint8_t { dialogue, numbers, help, version, refused };
 

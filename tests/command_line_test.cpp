@@ -28,8 +28,12 @@ TEST(Command_Line, ArgumentsAndWhatTheyAskFor) {
       {{}, Request::dialogue, {}},
       {{"25"}, Request::numbers, {"25"}},
       {{"8", "1,000", "64"}, Request::numbers, {"8", "1,000", "64"}},
-      // A minus sign and digits is a number, which its report refuses.
+      // Only '-' and a letter, or "--", begins an option: every other argument is a number,
+      // which its report judges.
       {{"-5"}, Request::numbers, {"-5"}},
+      {{"-1,000", "-5 ", "-", "- 5", "-+5", "-"},
+       Request::numbers,
+       {"-1,000", "-5 ", "-", "- 5", "-+5", "-"}},
       {{"", " 25 ", "+7"}, Request::numbers, {"", " 25 ", "+7"}},
       // "--" ends the options; a second one is a number.
       {{"--", "--help", "-x", "--"}, Request::numbers, {"--help", "-x", "--"}},
@@ -54,11 +58,10 @@ TEST(Command_Line, AnUnknownOptionRefusesTheWholeCommandLine) {
     const char* refused;
   } cases[] = {
       {{"-x"}, "-x"},
-      {{"25", "-5x"}, "-5x"},
+      {{"-Z5"}, "-Z5"},
+      {{"25", "--bogus"}, "--bogus"},
       {{"--help", "--helpme"}, "--helpme"},
-      {{"-"}, "-"},
       {{"--5"}, "--5"},
-      {{"-+5"}, "-+5"},
       {{"-v", "--"}, "-v"},
   };
   for (const auto& c : cases) {

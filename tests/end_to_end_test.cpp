@@ -360,8 +360,8 @@ TEST(End_To_End, CommandLine) {
     std::vector<std::string> arguments;
     const char* named;
   } refused[] = {
-      {{"--helpme"}, "--helpme"}, {{"-"}, "-"},         {{"25", "-x"}, "-x"},
-      {{"--help", "-5x"}, "-5x"}, {{"-v", "--"}, "-v"},
+      {{"--helpme"}, "--helpme"}, {{"-Z5"}, "-Z5"},     {{"25", "-x"}, "-x"},
+      {{"--help", "-vx"}, "-vx"}, {{"-v", "--"}, "-v"},
   };
   for (const auto& c : refused) {
     const Process_Result result = Run_Program("25\n", With_Arguments(c.arguments));
@@ -401,22 +401,37 @@ TEST(End_To_End, NumbersAsArguments) {
     int status;
   } cases[] = {
       {"one number", {"25"}, Reports({report_25}), "", 0},
-      {"several numbers", {"1", "25", "9999999999999"},
-       Reports({report_1, report_25, report_largest}), "", 0},
-      {"a refused number among accepted ones", {"1", "1,000", "25"},
-       Reports({report_1, report_25}), Argument_Refused("1,000", not_digits_line), 1},
-      {"each refusal its own line", {"12abc", "0", "10000000000000"}, "",
+      {"several numbers",
+       {"1", "25", "9999999999999"},
+       Reports({report_1, report_25, report_largest}),
+       "",
+       0},
+      {"a refused number among accepted ones",
+       {"1", "1,000", "25"},
+       Reports({report_1, report_25}),
+       Argument_Refused("1,000", not_digits_line),
+       1},
+      {"each refusal its own line",
+       {"12abc", "0", "10000000000000"},
+       "",
        Argument_Refused("12abc", not_digits_line) + Argument_Refused("0", zero_line) +
            Argument_Refused("10000000000000", size_line),
        1},
       {"blanks and a sign", {" +25 "}, Reports({report_25}), "", 0},
       {"-- ends the options", {"--", "25"}, Reports({report_25}), "", 0},
-      {"an option after --", {"--", "--help"}, "", Argument_Refused("--help", not_digits_line),
-       1},
+      {"an option after --", {"--", "--help"}, "", Argument_Refused("--help", not_digits_line), 1},
       {"a negative number", {"-5"}, "", Argument_Refused("-5", not_digits_line), 1},
-      {"a negative number after --", {"--", "-5"}, "", Argument_Refused("-5", not_digits_line),
-       1},
+      {"a negative number after --", {"--", "-5"}, "", Argument_Refused("-5", not_digits_line), 1},
       {"an empty argument", {""}, "", Argument_Refused("", not_digits_line), 1},
+      // Only '-' and a letter, or "--", begins an option: a script that passes on what it was
+      // given gets the number's refusal, whatever the first character is.
+      {"arguments that begin with a minus sign and are numbers",
+       {"-1,000", "-5 ", "-", "- 5", "-+5", "25"},
+       Reports({report_25}),
+       Argument_Refused("-1,000", not_digits_line) + Argument_Refused("-5 ", not_digits_line) +
+           Argument_Refused("-", not_digits_line) + Argument_Refused("- 5", not_digits_line) +
+           Argument_Refused("-+5", not_digits_line),
+       1},
   };
   for (const auto& c : cases) {
     const Process_Result result = Run_Program("7\n", With_Arguments(c.arguments));
