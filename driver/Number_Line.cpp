@@ -1,11 +1,8 @@
 #include "driver/Number_Line.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <limits>
-#include <sstream>
 
 #include "storage/Storage_Values.h"
 
@@ -17,39 +14,43 @@ const std::int64_t largest_value = 9999999999999;
 const char* const size_message =
     "Size of value is more than 13 symbols or not all symbols are digits. Please enter less value.";
 
-// A blank that may stand on the number's line besides it; a line feed ends the line.
+const int end_of_input = std::istream::traits_type::eof();
+
+// White space before the number, empty lines included.
+bool Space_Before(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// A blank that may stand on the number's line after it; a line feed ends the line.
 bool Blank_On_Line(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
-// Whether the last read from `in` failed, as opposed to reaching the end of the input. std::cin,
-// synced with stdio, sees either as an end; stdio's error indicator tells them apart.
-bool Read_Failed(const std::istream& in) {
-  return in.bad() || (in.rdbuf() == std::cin.rdbuf() && std::ferror(stdin) != 0);
-}
-
-void Check_Read(const std::istream& in) {
-  if (Read_Failed(in)) throw Input_Error(std::strerror(errno));
-}
-
-// The stream's formatted extraction skips leading white space and empty lines and takes a sign
-// and the digits; the rest of the number's line is read a character at a time, so that no length
-// of it is held. A character of any other kind on the line refuses the input before its value is
-// looked at. After a positive overflow the value is the largest of 64 bits, which the bound then
-// refuses with the size message.
-std::int64_t Read_Value(std::istream& in) {
-  std::int64_t value = 0;
-  const bool extracted = static_cast<bool>(in >> value);
-  Check_Read(in);
-  in.clear();
-  for (int c = in.get(); c != '\n' && c != std::istream::traits_type::eof(); c = in.get()) {
+// The number's line, from `next()`, which gives one character (0 to 255) after another and then
+// end_of_input: white space and empty lines are skipped, then come an optional sign and the
+// digits, and the rest of the line may hold only blanks. A character of any other kind on the
+// line refuses it before its value is looked at. A number above the 64 bits of the value reads
+// as the largest, which the bound then refuses with the size message; one below them is refused
+// with the not-digits message, as every negative number is.
+template <class Next>
+std::int64_t Read_Value(Next next) {
+  int c = next();
+  while (Space_Before(c)) c = next();
+  const bool negative = c == '-';
+  if (c == '+' || c == '-') c = next();
+  const std::uint64_t limit = std::numeric_limits<std::int64_t>::max();
+  std::uint64_t magnitude = 0;
+  bool digits = false;
+  bool beyond_64_bits = false;
+  for (; c >= '0' && c <= '9'; c = next()) {
+    const auto digit = static_cast<std::uint64_t>(c - '0');
+    digits = true;
+    if (magnitude > (limit - digit) / 10) beyond_64_bits = true;
+    if (!beyond_64_bits) magnitude = magnitude * 10 + digit;
+  }
+  for (; c != '\n' && c != end_of_input; c = next()) {
     if (!Blank_On_Line(c)) throw std::runtime_error(not_digits_message);
   }
-  Check_Read(in);
-  // A failed extraction leaves the largest value after a positive overflow, the smallest after
-  // a negative one and 0 when there was no number at all.
-  if (!extracted && value != std::numeric_limits<std::int64_t>::max()) {
-    throw std::runtime_error(not_digits_message);
-  }
-  return value;
+  if (!digits || (negative && beyond_64_bits)) throw std::runtime_error(not_digits_message);
+  if (beyond_64_bits) return std::numeric_limits<std::int64_t>::max();
+  const auto value = static_cast<std::int64_t>(magnitude);
+  return negative ? -value : value;
 }
 
 std::int64_t Bounded(std::int64_t value) {
@@ -59,14 +60,23 @@ std::int64_t Bounded(std::int64_t value) {
 
 }  // namespace
 
-std::int64_t Read_Number_Line(std::istream& in) { return Bounded(Read_Value(in)); }
+std::int64_t Read_Number_Line(std::istream& in) {
+  // Read a character at a time, so that no length of the line is held, and the lines after it
+  // stay in the stream.
+  return Bounded(Read_Value([&in] {
+    const int c = in.get();
+    if (in.bad()) throw Input_Error(std::strerror(errno));
+    return c;
+  }));
+}
 
 std::int64_t Number_Of_Argument(const std::string& argument) {
-  std::istringstream line(argument);
-  const std::int64_t value = Read_Value(line);
-  if (line.peek() != std::istream::traits_type::eof()) {
-    throw std::runtime_error(not_digits_message);
-  }
+  std::size_t next = 0;
+  const std::int64_t value = Read_Value([&argument, &next] {
+    return next < argument.size() ? static_cast<unsigned char>(argument[next++]) : end_of_input;
+  });
+  // Nothing may follow the number's line.
+  if (next < argument.size()) throw std::runtime_error(not_digits_message);
   return Bounded(value);
 }
 
