@@ -2,12 +2,13 @@
 // whatever the console's code pages are, and leaves them as they are. Redirected to a file or a
 // pipe, it goes out as bytes of the console's output code page, or as UTF-8 when that page has
 // no Cyrillic letters.
+#include <io.h>
 #include <windows.h>
 
-#include <iostream>
 #include <stdexcept>
 
 #include "console/Console_Text.h"
+#include "console/Output_Buffer.h"
 #include "console/Windows_Code_Pages.h"
 
 namespace numwords {
@@ -15,10 +16,12 @@ namespace {
 
 const UINT windows_1251 = 1251;
 
-// The console that `out` writes to, or nullptr when it writes to a file, a pipe or memory.
+// The console that `out` writes to, or nullptr when it writes to a file, a pipe or memory. A
+// standard stream of ours writes through an Output_Buffer on its descriptor.
 HANDLE Console_Of(const std::ostream& out) {
-  if (out.rdbuf() != std::cout.rdbuf()) return nullptr;
-  const HANDLE handle = GetStdHandle(STD_OUTPUT_HANDLE);
+  const auto* const buffer = dynamic_cast<const Output_Buffer*>(out.rdbuf());
+  if (buffer == nullptr) return nullptr;
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(buffer->Descriptor()));
   DWORD mode = 0;
   return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) ? handle : nullptr;
 }

@@ -8,8 +8,8 @@
 
 namespace numwords {
 
-int Report_Numbers(const std::vector<const char*>& numbers, std::ostream& out,
-                   std::ostream& errors) {
+int Report_Numbers(const std::vector<const char*>& numbers, std::ostream& out, std::ostream& errors,
+                   bool flush_each_report) {
   try {
     Number_Report report;
     int status = 0;
@@ -17,9 +17,12 @@ int Report_Numbers(const std::vector<const char*>& numbers, std::ostream& out,
       try {
         report.Load(Number_Of_Argument(number));
         report.Write(out);
+        if (flush_each_report) out.flush();
       } catch (const std::runtime_error& refusal) {
-        // A block that could not be written: the caller reports the output's failure.
-        if (!out) return 1;
+        // The reports before it go out first, so that the refusal keeps its place among them
+        // where both streams lead to one file. A block that could not be written: the caller
+        // reports the output's failure.
+        if (!out.flush()) return 1;
         errors << "numwords: '" << number << "': " << refusal.what() << std::endl;
         report.Clear();
         status = 1;

@@ -25,9 +25,9 @@ void Number_Report::Load(std::int64_t value) {
 
 void Number_Report::Write(std::ostream& out) {
   russian->Display(out);
-  out << std::endl;
+  out << '\n';
   english->Display(out);
-  out << std::endl;
+  out << '\n';
 }
 
 void Number_Report::Clear() {

@@ -1,36 +1,65 @@
+#include <cstring>
 #include <iostream>
 
 #include "console/Key_Wait.h"
+#include "console/Output_Buffer.h"
+#include "console/Terminal.h"
 #include "driver/Command_Line.h"
 #include "driver/Dialogue.h"
 #include "driver/Number_Arguments.h"
 
-int main(int argc, char* argv[]) {
+namespace {
+
+const int standard_output = 1;
+const int standard_error = 2;
+
+int Run(int argc, const char* const argv[]) {
   using numwords::Command_Line;
   const Command_Line command = Command_Line::Parse(argc, argv);
+  const bool dialogue = command.request == Command_Line::Request::dialogue;
+  // The dialogue's lines go out one by one, as they are written; reports of arguments go out in
+  // blocks, and at a terminal one by one.
+  numwords::Output_Buffer output(standard_output, dialogue);
+  numwords::Output_Buffer error_output(standard_error, true);
+  std::ostream out(&output);
+  std::ostream errors(&error_output);
+  std::cin.tie(&out);
+
   int status = 0;
   switch (command.request) {
     case Command_Line::Request::refused:
-      std::cerr << "numwords: unknown option '" << command.refused_option
-                << "'; see 'numwords --help'.\n";
+      errors << "numwords: unknown option '" << command.refused_option
+             << "'; see 'numwords --help'.\n";
       return 2;
     case Command_Line::Request::help:
-      std::cout << numwords::Usage_Text();
+      out << numwords::Usage_Text();
       break;
     case Command_Line::Request::version:
-      std::cout << numwords::Version_Text();
+      out << numwords::Version_Text();
       break;
     case Command_Line::Request::numbers:
-      status = numwords::Report_Numbers(command.numbers, std::cout, std::cerr);
+      status = numwords::Report_Numbers(command.numbers, out, errors,
+                                        numwords::Standard_Output_Is_Terminal());
       break;
     case Command_Line::Request::dialogue:
-      status = numwords::Run_Dialogue(std::cin, std::cout, std::cerr, numwords::Wait_For_Key);
+      status = numwords::Run_Dialogue(std::cin, out, errors, numwords::Wait_For_Key);
       break;
   }
   // A write that failed, whole or in part, leaves the stream failed: the run has failed too.
-  if (!std::cout.flush()) {
-    std::cerr << "numwords: could not write to standard output.\n";
+  if (!out.flush()) {
+    errors << "numwords: could not write to standard output";
+    if (output.Error() != 0) errors << ": " << std::strerror(output.Error());
+    errors << ".\n";
     return 1;
   }
   return status;
+}
+
+}  // namespace
+
+// The standard input is read through its own buffer, not stdio's: a read that fails then fails
+// the stream.
+int main(int argc, char* argv[]) {
+  std::ios::sync_with_stdio(false);
+  return Run(argc, argv);
 }

@@ -523,9 +523,8 @@ TEST(End_To_End, LongInputIsReadInBoundedMemory) {
   }
 }
 
-// Output that does not arrive is never a success, and the program still ends.
+// Output that does not arrive is never a success, and the program still ends, saying why.
 TEST(End_To_End, OutputThatCannotBeWrittenIsAFailure) {
-  const std::string message = Redirected("numwords: could not write to standard output.\n");
   Streams to_full_device, closed, reader_gone, reader_gone_sigpipe_ignored;
   to_full_device.stdout_path = "/dev/full";
   closed.stdout_closed = true;
@@ -533,18 +532,23 @@ TEST(End_To_End, OutputThatCannotBeWrittenIsAFailure) {
   reader_gone_sigpipe_ignored.stdout_reader_gone = true;
   reader_gone_sigpipe_ignored.sigpipe_ignored = true;
   // A write to a pipe without a reader raises SIGPIPE, which ends the process; Windows has no
-  // such signal and reports the failed write instead.
+  // such signal and reports the failed write instead, with a reason of its C run-time's, which
+  // its versions word differently (Wine's: "Invalid argument").
   const bool sigpipe = !Emulated();
+  const char* const pipe_reason = Emulated() ? nullptr : "Broken pipe";
   const struct {
     const char* name;
     Streams streams;
     bool ended_by_sigpipe;
+    const char* reason;  // nullptr: any reason
   } cases[] = {
-      {"full device", to_full_device, false},
-      {"closed standard output", closed, false},
-      {"pipe closed by the reader", reader_gone, sigpipe},
-      {"pipe closed by the reader, SIGPIPE ignored", reader_gone_sigpipe_ignored, false},
+      {"full device", to_full_device, false, "No space left on device"},
+      {"closed standard output", closed, false, "Bad file descriptor"},
+      {"pipe closed by the reader", reader_gone, sigpipe, pipe_reason},
+      {"pipe closed by the reader, SIGPIPE ignored", reader_gone_sigpipe_ignored, false,
+       pipe_reason},
   };
+  const std::string message = Redirected("numwords: could not write to standard output: ");
   // A report, a refusal, the usage text, and reports of arguments, the last with a refusal that
   // is never reached.
   const std::pair<const char*, std::vector<std::string>> runs[] = {
@@ -562,7 +566,12 @@ TEST(End_To_End, OutputThatCannotBeWrittenIsAFailure) {
         EXPECT_EQ(result.err, "");
       } else {
         EXPECT_EQ(result.status, 1);
-        EXPECT_EQ(result.err, message);
+        if (c.reason) {
+          EXPECT_EQ(result.err, message + Redirected(std::string(c.reason) + ".\n"));
+        } else {
+          EXPECT_EQ(result.err.rfind(message, 0), 0u) << result.err;
+          EXPECT_GT(result.err.size(), message.size() + 3) << "no reason: " << result.err;
+        }
       }
     }
   }

@@ -10,12 +10,16 @@
 namespace numwords {
 namespace {
 
+// The digits, each 0 to 9, a space and the suffix. Translate has refused a list that holds any
+// other value.
 void Write_Digit_Line(std::ostream& out, const std::vector<int>& digits,
                       const std::string& suffix) {
-  for (const int digit : digits) out << digit;
-  out << ' ';
+  std::string text;
+  for (const int digit : digits) text += static_cast<char>('0' + digit);
+  text += ' ';
+  out << text;
   Console_Write(out, suffix);
-  out << std::endl;
+  out << '\n';
 }
 
 }  // namespace
@@ -24,6 +28,10 @@ void Display_Report(Translator_base& translator, std::ostream& out, const Report
                     const Digit_List& decimal_digits, const Digit_List& octal_digits) {
   const Word_List decimal_words = boost::make_shared<std::vector<std::string>>();
   const Word_List octal_words = boost::make_shared<std::vector<std::string>>();
+  // Room for the longest lists at once, so that they never grow word by word: 15 digits spell at
+  // most 25 words, and the decimal list takes in both lines.
+  decimal_words->reserve(64);
+  octal_words->reserve(32);
 
   if (!translator.Translate(decimal_digits, decimal_words)) {
     throw std::runtime_error(texts.decimal_failure);
@@ -37,7 +45,7 @@ void Display_Report(Translator_base& translator, std::ostream& out, const Report
   } else {
     out << texts.header;
   }
-  out << std::endl;
+  out << '\n';
   Write_Digit_Line(out, *decimal_digits, texts.decimal_suffix);
   Write_Digit_Line(out, *octal_digits, texts.octal_suffix);
 
