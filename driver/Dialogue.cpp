@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <string>
 
 #include "console/Console_Text.h"
 #include "driver/Number_Line.h"
@@ -10,12 +11,17 @@
 namespace numwords {
 namespace {
 
-void Run(std::istream& in, std::ostream& out,
+void Run(std::istream& in, std::ostream& out, std::ostream& errors, bool prompt_on_errors,
          const std::function<void(std::ostream&)>& wait_for_key) {
   Number_Report report;
 
-  Console_Write(out, Windows_1251_From_Utf8("Введите число: "));
+  const std::string prompt = Windows_1251_From_Utf8("Введите число: ");
+  Console_Write(out, prompt);
   out << std::endl;
+  if (prompt_on_errors) {
+    Console_Write(errors, prompt);
+    errors << std::endl;
+  }
 
   report.Load(Read_Number_Line(in));
   out << std::endl;
@@ -26,9 +32,9 @@ void Run(std::istream& in, std::ostream& out,
 }  // namespace
 
 int Run_Dialogue(std::istream& in, std::ostream& out, std::ostream& errors,
-                 const std::function<void(std::ostream&)>& wait_for_key) {
+                 const std::function<void(std::ostream&)>& wait_for_key, bool prompt_on_errors) {
   try {
-    Run(in, out, wait_for_key);
+    Run(in, out, errors, prompt_on_errors, wait_for_key);
     return 0;
   } catch (const Input_Error& error) {
     // No number came, so there is nothing to refuse: the failure is the input's.

@@ -9,10 +9,12 @@ namespace numwords {
 
 // The whole dialogue of one run: prompt, one number from `in`, the Russian and the English
 // report blocks or one error line on `out`, then one call of `wait_for_key` with `out`. A failed
-// read of `in`, and the reason behind an unknown error, go to `errors` as a line each. Returns
-// the exit status: 0 after a complete run, 1 after a failure.
+// read of `in`, and the reason behind an unknown error, go to `errors` as a line each. With
+// `prompt_on_errors` the prompt goes to `errors` too: for a user who types at a terminal while
+// `out` leads elsewhere. Returns the exit status: 0 after a complete run, 1 after a failure.
 int Run_Dialogue(std::istream& in, std::ostream& out, std::ostream& errors,
-                 const std::function<void(std::ostream&)>& wait_for_key);
+                 const std::function<void(std::ostream&)>& wait_for_key,
+                 bool prompt_on_errors = false);
 
 }  // namespace numwords
 

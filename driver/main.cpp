@@ -42,7 +42,10 @@ int Run(int argc, const char* const argv[]) {
                                         numwords::Standard_Output_Is_Terminal());
       break;
     case Command_Line::Request::dialogue:
-      status = numwords::Run_Dialogue(std::cin, out, errors, numwords::Wait_For_Key);
+      // Typed at a terminal while the output goes elsewhere: the prompt shows there too.
+      status = numwords::Run_Dialogue(
+          std::cin, out, errors, numwords::Wait_For_Key,
+          numwords::Standard_Input_Is_Terminal() && !numwords::Standard_Output_Is_Terminal());
       break;
   }
   // A write that failed, whole or in part, leaves the stream failed: the run has failed too.

@@ -453,8 +453,9 @@ TEST(Terminal_Screen, ArgumentsNeverWait) {
 }
 
 // With the report going to a file there is nothing to read on the screen: the dialogue ends after
-// the number's line, without a key.
-TEST(Terminal_Screen, OutputToAFileNeverWaits) {
+// the number's line, without a key. The prompt shows on the screen all the same, through standard
+// error, so that the user does not type blind; the file holds the dialogue's bytes alone.
+TEST(Terminal_Screen, OutputToAFileShowsThePromptAndNeverWaits) {
   char path[] = "/tmp/numwords-terminal-XXXXXX";
   const int made = mkstemp(path);
   ASSERT_GE(made, 0);
@@ -463,19 +464,22 @@ TEST(Terminal_Screen, OutputToAFileNeverWaits) {
   start.output_file = path;
   Terminal_Session session(start);
   ASSERT_TRUE(session.Started());
+  ASSERT_TRUE(Shows(session, numwords::test::prompt_line)) << Screen_Text(session.Shown());
   // Keys typed before Wine's console first reads its input would go through the line discipline.
   if (Emulated()) {
     ASSERT_TRUE(session.Wait_For_Modes_Off(ICANON | ECHO)) << "the input is never read";
   }
   session.Type("25\r");
   const int status = session.End_Status();
+  EXPECT_EQ(Screen_Text(session.Shown()),
+            Screen_Text(On_Terminal(std::string(numwords::test::prompt_line) + "25\n")));
   std::ifstream file(path, std::ios::binary);
   const std::string written{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   unlink(path);
   ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status << ": the program waited";
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(written,
-            numwords::test::Redirected(numwords::test::prompt_line + numwords::test::Report_Of_25()));
+  EXPECT_EQ(written, numwords::test::Redirected(numwords::test::prompt_line +
+                                                numwords::test::Report_Of_25()));
 }
 
 // Standard input that is not the terminal never waits for a key, though the output goes there.
