@@ -12,6 +12,17 @@ namespace numwords {
 // on `out`; on Windows, a write to the console that fails sets badbit.
 void Console_Write(std::ostream& out, const std::string& windows_1251_text);
 
+// Writes a command-line argument as it was typed: on POSIX systems its bytes as they are; on
+// Windows, where the arguments come as UTF-16 and are kept in UTF-8, the way Console_Write writes,
+// with
+// '?' for a character that the code page lacks.
+void Console_Write_Argument(std::ostream& out, const std::string& argument);
+
+#ifdef _WIN32
+// A UTF-16 text, such as a command-line argument, in UTF-8.
+std::string Utf8_From_Wide(const wchar_t* text);
+#endif
+
 // Turns a UTF-8 text from our own sources into the Windows-1251 bytes the program keeps in
 // memory.
 std::string Windows_1251_From_Utf8(const std::string& utf8_text);

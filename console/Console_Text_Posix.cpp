@@ -75,6 +75,8 @@ void Console_Write(std::ostream& out, const std::string& windows_1251_text) {
   out.write(utf8, static_cast<std::streamsize>(used));
 }
 
+void Console_Write_Argument(std::ostream& out, const std::string& argument) { out << argument; }
+
 std::string Windows_1251_From_Utf8(const std::string& utf8_text) {
   static Code_Page_Converter converter("CP1251", "UTF-8");
   std::string result;

@@ -48,22 +48,45 @@ UINT Redirected_Code_Page() {
   return code_page;
 }
 
-}  // namespace
-
-void Console_Write(std::ostream& out, const std::string& windows_1251_text) {
-  std::wstring wide;
+// Writes `wide` to `out` as UTF-16 to a console, in the redirected code page to anything else;
+// with `replacing`, a character that page lacks becomes its default character, '?'.
+void Write_Wide(std::ostream& out, const std::wstring& wide, bool replacing) {
   std::string bytes;
-  const HANDLE console = Console_Of(out);
-  if (!Wide_From_Code_Page(windows_1251, windows_1251_text, wide)) {
-    out.setstate(std::ios::failbit);
-  } else if (console) {
+  if (const HANDLE console = Console_Of(out)) {
     // What the stream holds goes first, so that the text keeps its place among the lines.
     if (out.flush() && !Write_Console(console, wide)) out.setstate(std::ios::badbit);
-  } else if (Code_Page_From_Wide(Redirected_Code_Page(), wide, bytes)) {
+  } else if (Code_Page_From_Wide(Redirected_Code_Page(), wide, bytes, replacing)) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   } else {
     out.setstate(std::ios::failbit);
   }
+}
+
+}  // namespace
+
+void Console_Write(std::ostream& out, const std::string& windows_1251_text) {
+  std::wstring wide;
+  if (Wide_From_Code_Page(windows_1251, windows_1251_text, wide)) {
+    Write_Wide(out, wide, false);
+  } else {
+    out.setstate(std::ios::failbit);
+  }
+}
+
+void Console_Write_Argument(std::ostream& out, const std::string& argument) {
+  std::wstring wide;
+  if (Wide_From_Code_Page(CP_UTF8, argument, wide)) {
+    Write_Wide(out, wide, true);
+  } else {
+    out.setstate(std::ios::failbit);
+  }
+}
+
+std::string Utf8_From_Wide(const wchar_t* text) {
+  std::string utf8;
+  // UTF-8 has a form for every character; a lone surrogate becomes U+FFFD.
+  Code_Page_From_Wide(CP_UTF8, text, utf8);
+  return utf8;
 }
 
 std::string Windows_1251_From_Utf8(const std::string& utf8_text) {

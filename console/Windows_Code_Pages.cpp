@@ -16,7 +16,8 @@ bool Wide_From_Code_Page(UINT code_page, const std::string& bytes, std::wstring&
                              wide_size) == wide_size;
 }
 
-bool Code_Page_From_Wide(UINT code_page, const std::wstring& wide, std::string& bytes) {
+bool Code_Page_From_Wide(UINT code_page, const std::wstring& wide, std::string& bytes,
+                         bool replacing) {
   bytes.clear();
   if (wide.empty()) return true;
   // UTF-8 has a form for every character, and Windows refuses the best-fit flag and the
@@ -26,7 +27,7 @@ bool Code_Page_From_Wide(UINT code_page, const std::wstring& wide, std::string& 
   const bool utf8 = code_page == CP_UTF8;
   const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
   BOOL replaced = FALSE;
-  BOOL* const report = utf8 ? nullptr : &replaced;
+  BOOL* const report = utf8 || replacing ? nullptr : &replaced;
   const int size = static_cast<int>(wide.size());
   const int byte_size =
       WideCharToMultiByte(code_page, flags, wide.data(), size, nullptr, 0, nullptr, report);

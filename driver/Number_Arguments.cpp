@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "console/Console_Text.h"
 #include "driver/Number_Line.h"
 #include "driver/Number_Report.h"
 
@@ -23,7 +24,9 @@ int Report_Numbers(const std::vector<const char*>& numbers, std::ostream& out, s
         // where both streams lead to one file. A block that could not be written: the caller
         // reports the output's failure.
         if (!out.flush()) return 1;
-        errors << "numwords: '" << number << "': " << refusal.what() << std::endl;
+        errors << "numwords: '";
+        Console_Write_Argument(errors, number);
+        errors << "': " << refusal.what() << std::endl;
         report.Clear();
         status = 1;
       }

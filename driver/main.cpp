@@ -1,5 +1,7 @@
 #include <cstring>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "console/Key_Wait.h"
 #include "console/Output_Buffer.h"
@@ -7,6 +9,10 @@
 #include "driver/Command_Line.h"
 #include "driver/Dialogue.h"
 #include "driver/Number_Arguments.h"
+
+#ifdef _WIN32
+#include "console/Console_Text.h"
+#endif
 
 namespace {
 
@@ -62,7 +68,19 @@ int Run(int argc, const char* const argv[]) {
 
 // The standard input is read through its own buffer, not stdio's: a read that fails then fails
 // the stream.
+#ifdef _WIN32
+// The arguments as they were typed, in UTF-16, kept in UTF-8.
+int wmain(int argc, wchar_t* argv[]) {
+  std::ios::sync_with_stdio(false);
+  std::vector<std::string> arguments;
+  for (int i = 0; i < argc; ++i) arguments.push_back(numwords::Utf8_From_Wide(argv[i]));
+  std::vector<const char*> pointers;
+  for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
+  return Run(argc, pointers.data());
+}
+#else
 int main(int argc, char* argv[]) {
   std::ios::sync_with_stdio(false);
   return Run(argc, argv);
 }
+#endif

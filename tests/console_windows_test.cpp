@@ -48,6 +48,16 @@ TEST(Windows_Code_Pages, ConvertsExactlyOrRefuses) {
   EXPECT_FALSE(Code_Page_From_Wide(1252, L"\x0451", bytes));
 }
 
+// A text that is only shown, such as an argument, keeps what the page has and shows '?' for the
+// rest.
+TEST(Windows_Code_Pages, ShownTextTakesTheDefaultCharacterForWhatThePageLacks) {
+  std::string bytes;
+  ASSERT_TRUE(Code_Page_From_Wide(866, L"\x0434\x0430 \x65E5", bytes, true));
+  EXPECT_EQ(bytes, "\xA4\xA0 ?");
+  ASSERT_TRUE(Code_Page_From_Wide(CP_UTF8, L"\x0434\x0430 \x65E5", bytes, true));
+  EXPECT_EQ(bytes, "да 日");
+}
+
 TEST(Windows_Code_Pages, Windows1251ToUtf16) {
   std::wstring wide;
   ASSERT_TRUE(Wide_From_Code_Page(1251, "\xC2\xE2\xE5\xE4\xE8\xF2\xE5 25: \xB8\xDF", wide));

@@ -423,6 +423,12 @@ TEST(End_To_End, NumbersAsArguments) {
       {"a negative number", {"-5"}, "", Argument_Refused("-5", not_digits_line), 1},
       {"a negative number after --", {"--", "-5"}, "", Argument_Refused("-5", not_digits_line), 1},
       {"an empty argument", {""}, "", Argument_Refused("", not_digits_line), 1},
+      // Shown as it was typed, in the text's encoding: on Windows, the console's code page.
+      {"a word in Cyrillic",
+       {"25", "двадцать"},
+       Reports({report_25}),
+       Argument_Refused("двадцать", not_digits_line),
+       1},
       // Only '-' and a letter, or "--", begins an option: a script that passes on what it was
       // given gets the number's refusal, whatever the first character is.
       {"arguments that begin with a minus sign and are numbers",
