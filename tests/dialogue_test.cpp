@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <streambuf>
 #include <string>
+#include <utility>
 
 #include "tests/Console_Bytes.h"
 #include "tests/Expected_Blocks.h"
@@ -58,6 +59,7 @@ TEST(Dialogue, EveryFailureWritesItsLineAndWaitsForOneKey) {
       {"-1", test::not_digits_line},
       {"x", test::not_digits_line},
       {"10000000000000", test::size_line},
+      {"-9999999999999", test::not_digits_line},
       // Anything but blanks on the number's line, before the value is looked at.
       {"12abc", test::not_digits_line},
       {"25 26\n", test::not_digits_line},
@@ -103,6 +105,39 @@ TEST(Dialogue, ReadThatFailsIsNoRefusal) {
   EXPECT_EQ(result.errors.back(), '\n');
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.key_waits, 1);
+}
+
+// Gives `text`, then fails the next read, as a disk or a terminal that fails midway.
+class Fails_After : public std::streambuf {
+ public:
+  explicit Fails_After(std::string given_text) : text(std::move(given_text)) {}
+
+ protected:
+  int_type underflow() override {
+    if (given) throw std::runtime_error("input failed");
+    given = true;
+    setg(&text[0], &text[0], &text[0] + text.size());
+    return traits_type::to_int_type(text[0]);
+  }
+
+ private:
+  std::string text;
+  bool given = false;
+};
+
+// The line's end is never seen: what came of it is no number, right or wrong.
+TEST(Dialogue, ReadThatFailsPartWayThroughTheLineIsNoRefusalAndNoReport) {
+  for (const char* read : {"25 ", "25", "  \n\t"}) {
+    Fails_After buffer(read);
+    std::istream in(&buffer);
+    std::ostringstream out;
+    const Run_Result result = Converse(in, out);
+    EXPECT_EQ(out.str(), prompt_line) << read;
+    EXPECT_EQ(result.errors.rfind("numwords: could not read standard input: ", 0), 0u)
+        << result.errors;
+    EXPECT_EQ(result.status, 1) << read;
+    EXPECT_EQ(result.key_waits, 1) << read;
+  }
 }
 
 TEST(Dialogue, LinesAfterTheNumbersLineAreNotRead) {

@@ -56,6 +56,18 @@ TEST(Report_Numbers, EachArgumentInOrderRefusalsOnTheSide) {
   }
 }
 
+// The bound is exact: 9999999999999 is reported, 10000000000000 refused with the size message.
+TEST(Report_Numbers, TheLargestNumberIsReportedAndTheNextRefused) {
+  std::ostringstream out;
+  std::ostringstream errors;
+  EXPECT_EQ(Report_Numbers({"9999999999999", "10000000000000"}, out, errors), 1);
+  EXPECT_NE(
+      out.str().find("\n9999999999999 in decimal system.\n221411634517777 in octal system.\n"),
+      std::string::npos)
+      << out.str();
+  EXPECT_EQ(errors.str(), Refused("10000000000000", test::size_line));
+}
+
 // Output that fails ends the run at once: later arguments are not judged, and the failure to
 // write is not reported as a refusal.
 TEST(Report_Numbers, OutputThatFailsEndsTheRun) {
