@@ -16,44 +16,54 @@ struct Utf8_Form {
   std::uint8_t size;
 };
 
-// The UTF-8 form of every Windows-1251 byte, each made once by iconv, so that iconv still
-// defines the conversion and a text is converted by looking up its bytes. The one byte without
-// a character, 0x98, has no form.
+// The UTF-8 form of each Windows-1251 byte. ASCII is the same in both; each other byte is
+// converted by iconv at its first use and kept, so that iconv still defines the conversion and a
+// text is converted by looking up its bytes. The one byte without a character, 0x98, has no form.
 class Utf8_Of_Windows_1251 {
  public:
   Utf8_Of_Windows_1251() {
-    Code_Page_Converter converter("UTF-8", "CP1251");
-    std::string utf8;
-    for (std::size_t byte = 0; byte < forms.size(); ++byte) {
-      Utf8_Form& form = forms[byte];
-      form = Utf8_Form{};
-      if (!converter.Convert(std::string(1, static_cast<char>(byte)), utf8)) continue;
-      if (utf8.size() > sizeof form.bytes) throw std::logic_error("no Windows-1251 character");
-      utf8.copy(form.bytes, utf8.size());
-      form.size = static_cast<std::uint8_t>(utf8.size());
-    }
+    for (std::size_t byte = 0; byte < 0x80; ++byte) forms[byte] = {{static_cast<char>(byte)}, 1};
   }
 
+  // The form of `byte`, converted now if it is not yet.
+  const Utf8_Form& Converted(char byte) {
+    const auto index = static_cast<unsigned char>(byte);
+    if (!known[index]) {
+      std::string utf8;
+      Utf8_Form& form = forms[index];
+      if (converter.Convert(std::string(1, byte), utf8) && utf8.size() <= sizeof form.bytes) {
+        utf8.copy(form.bytes, utf8.size());
+        form.size = static_cast<std::uint8_t>(utf8.size());
+      }
+      known[index] = true;
+    }
+    return forms[index];
+  }
+
+  // The form of an ASCII byte, or of one converted already.
   const Utf8_Form& operator[](char byte) const { return forms[static_cast<unsigned char>(byte)]; }
 
  private:
-  std::array<Utf8_Form, 256> forms;
+  Code_Page_Converter converter{"UTF-8", "CP1251"};
+  std::array<Utf8_Form, 256> forms{};
+  std::array<bool, 256> known{};  // for the bytes from 0x80 on
 };
 
 }  // namespace
 
 void Console_Write(std::ostream& out, const std::string& windows_1251_text) {
-  // Made at the first write, for the whole process.
-  static const Utf8_Of_Windows_1251 utf8_of;
-  // The text goes out whole or not at all, so that a line is never cut short at a bad byte. ASCII
-  // is the same in both, and an English word goes out as it is.
+  // One for the whole process, made at the first write.
+  static Utf8_Of_Windows_1251 utf8_of;
+  // The text goes out whole or not at all, so that a line is never cut short at a bad byte. A
+  // text all in ASCII, such as every English word, goes out as it is.
   bool ascii = true;
   for (const char byte : windows_1251_text) {
-    if (utf8_of[byte].size == 0) {
+    if (static_cast<unsigned char>(byte) < 0x80) continue;
+    ascii = false;
+    if (utf8_of.Converted(byte).size == 0) {
       out.setstate(std::ios::failbit);
       return;
     }
-    ascii = ascii && static_cast<unsigned char>(byte) < 0x80;
   }
   if (ascii) {
     out.write(windows_1251_text.data(), static_cast<std::streamsize>(windows_1251_text.size()));

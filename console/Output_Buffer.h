@@ -36,8 +36,7 @@ class Output_Buffer : public std::streambuf {
   int fd;
   bool line_mode;
   int error = 0;
-  std::vector<char> buffer;
-  std::size_t used = 0;
+  std::vector<char> buffer;  // what is still to be written
 };
 
 }  // namespace numwords
