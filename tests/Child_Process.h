@@ -57,8 +57,11 @@ class Child_Process {
 
   // Starts the program with `arguments`: its process id, or -1 with a test failure.
   pid_t Start(const std::vector<std::string>& arguments = {}) {
+    return Start_Command(The_Program().Command(arguments));
+  }
+  // Starts `command`, whose first word is the path of what it runs, such as a shell.
+  pid_t Start_Command(const std::vector<std::string>& command) {
     posix_spawnattr_setflags(&attributes, flags);
-    const std::vector<std::string> command = The_Program().Command(arguments);
     std::vector<char*> argv = Argv(command);
     pid_t pid = -1;
     const int error = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ);

@@ -45,11 +45,14 @@ struct Start {
   const char* piped_input = nullptr;  // if set, standard input is a pipe holding this text
   std::vector<std::string> arguments = {};
   const char* output_file = nullptr;  // if set, standard output is this file, made anew
+  // If set, bash runs this script with the program's command as its arguments ("$@"); the
+  // script's descriptor 3 reads a line for each Go_On().
+  const char* script = nullptr;
 };
 
 // The program on the far side of a new pseudo-terminal, which is its controlling terminal and its
 // standard output and error, and its standard input unless that is a pipe. The test keeps a
-// descriptor of that terminal too, to read its mode.
+// descriptor of that terminal too, to read its mode. With a script, the program is bash's child.
 class Terminal_Session {
  public:
   explicit Terminal_Session(const Start& start = {}) {
@@ -74,6 +77,13 @@ class Terminal_Session {
       EXPECT_EQ(write(input[1], start.piped_input, size), static_cast<ssize_t>(size));
       close(input[1]);
     }
+    int go_on_input = -1;
+    if (start.script) {
+      int go_on_pipe[2] = {-1, -1};
+      EXPECT_EQ(pipe2(go_on_pipe, O_CLOEXEC), 0);
+      go_on_input = go_on_pipe[0];
+      go_on = go_on_pipe[1];
+    }
 
     // The program starts with every signal at its default action, whatever this test inherited
     // (nohup, a background job), and with only `start.blocked_signal` blocked. It leads a
@@ -96,8 +106,14 @@ class Terminal_Session {
     if (start.output_file) {
       child.Open(STDOUT_FILENO, start.output_file, O_WRONLY | O_CREAT | O_TRUNC);
     }
-    pid = child.Start(start.arguments);
+    std::vector<std::string> command = numwords::test::The_Program().Command(start.arguments);
+    if (start.script) {
+      child.Dup(go_on_input, 3);
+      command.insert(command.begin(), {"/bin/bash", "-c", start.script, "bash"});
+    }
+    pid = child.Start_Command(command);
     if (input[0] >= 0) close(input[0]);
+    if (go_on_input >= 0) close(go_on_input);
   }
 
   ~Terminal_Session() {
@@ -105,6 +121,7 @@ class Terminal_Session {
       kill(pid, SIGKILL);
       waitpid(pid, &status, 0);
     }
+    if (go_on >= 0) close(go_on);
     if (terminal >= 0) close(terminal);
     if (master >= 0) close(master);
   }
@@ -179,6 +196,12 @@ class Terminal_Session {
     ASSERT_EQ(kill(pid, signal_number), 0);
   }
 
+  // The script reads its next line.
+  void Go_On() { ASSERT_EQ(write(go_on, "\n", 1), 1); }
+
+  // The terminal's foreground process group, as a job-control shell sets it.
+  pid_t Foreground_Group() const { return tcgetpgrp(master); }
+
   termios Mode() const {
     termios mode{};
     EXPECT_EQ(tcgetattr(terminal, &mode), 0);
@@ -207,17 +230,19 @@ class Terminal_Session {
   const termios& Mode_Before() const { return mode_before; }
   const std::string& Shown() const { return shown; }
 
- private:
+  // Whether what the terminal has shown so far ends with `tail`.
   bool Ends_With(const std::string& tail) const {
     return shown.size() >= tail.size() &&
            shown.compare(shown.size() - tail.size(), tail.size(), tail) == 0;
   }
 
+ private:
   // Far more than any step takes; a slow machine only makes a passing run slower.
   static constexpr std::chrono::seconds patience{10};
 
   int master = -1;
   int terminal = -1;
+  int go_on = -1;  // the script's lines
   pid_t pid = -1;
   termios mode_before{};
   std::string shown;
@@ -266,6 +291,8 @@ TEST(Terminal, OneKeyEndsTheWait) {
       {"a letter after the report", "25", report_25, "x", 0},
       {"Ctrl-C is read as a key", "25", report_25, "\x03", 0},
       {"a Cyrillic letter, two bytes", "25", report_25, "я", 0},
+      {"the numero sign, three bytes", "25", report_25, "№", 0},
+      {"an emoji, four bytes", "25", report_25, "😀", 0},
       {"an arrow key", "25", report_25, "\x1b[A", 0},
       {"F5", "25", report_25, "\x1b[15~", 0},
       {"F1 of the application keypad", "25", report_25, "\x1bOP", 0},
@@ -304,6 +331,37 @@ TEST(Terminal, EscAloneEndsTheWait) {
   EXPECT_EQ(session.Waiting_Input(), 0);
 }
 
+// Over a slow link a key may come in two parts, 70 ms apart: the wait still takes the whole key,
+// and leaves what is typed after it.
+TEST(Terminal, KeyInTwoPartsIsOneKey) {
+  if (Emulated()) GTEST_SKIP() << "a test of the Linux build";
+  const std::string typed_after = "echo left\n";
+  const struct {
+    const char* name;
+    std::string first_part;
+    std::string second_part;
+  } cases[] = {
+      {"an arrow key after its Esc", "\x1b", "[A"},
+      {"F5 after its Esc", "\x1b", "[15~"},
+      {"F5 parted within its parameters", "\x1b[1", "5~"},
+      {"the numero sign's last byte", "\xe2\x84", "\x96"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Terminal_Session session;
+    ASSERT_NO_FATAL_FAILURE(Answer_The_Prompt(session, "25", report_25));
+    session.Type(c.first_part);
+    session.Read_For(milliseconds(70));
+    session.Type(c.second_part + typed_after);
+    const int status = session.End_Status();
+    ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(session.Shown(), prompt + report_25) << "the key was echoed";
+    EXPECT_TRUE(Same_Mode(session.Mode(), session.Mode_Before())) << "the mode was not restored";
+    EXPECT_EQ(session.Unread_Input(), typed_after);
+  }
+}
+
 TEST(Terminal, SignalDuringTheWaitRestoresTheModeAndStillEndsTheProcess) {
   if (Emulated()) GTEST_SKIP() << "a test of the Linux build";
   // A hang-up, kill's default, an interrupt and a quit sent from elsewhere, timers, limits, the
@@ -335,6 +393,83 @@ TEST(Terminal, SignalBlockedFromTheStartLeavesTheWaitToTheKey) {
   ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_TRUE(Same_Mode(session.Mode(), session.Mode_Before())) << "the mode was not restored";
+}
+
+// A signal that the program was started with ignored (trap '' INT, nohup's hang-up) stays ignored:
+// sent during the wait, it changes nothing, and a key ends the wait.
+TEST(Terminal, SignalIgnoredFromTheStartChangesNothing) {
+  if (Emulated()) GTEST_SKIP() << "a test of the Linux build";
+  for (const int signal_number : {SIGINT, SIGHUP, SIGTERM}) {
+    SCOPED_TRACE(strsignal(signal_number));
+    const std::string script = "trap '' " + std::to_string(signal_number) + "; exec \"$@\"";
+    Start start;
+    start.script = script.c_str();
+    Terminal_Session session(start);
+    ASSERT_NO_FATAL_FAILURE(Answer_The_Prompt(session, "25", report_25));
+    session.Send(signal_number);
+    session.Read_For(milliseconds(300));
+    ASSERT_TRUE(session.Running()) << "the ignored signal ended the wait";
+    EXPECT_TRUE(session.Wait_For_Single_Key_Mode()) << "the ignored signal changed the mode";
+    session.Type("x");
+    const int status = session.End_Status();
+    ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(session.Shown(), prompt + report_25) << "the key was echoed";
+    EXPECT_TRUE(Same_Mode(session.Mode(), session.Mode_Before())) << "the mode was not restored";
+  }
+}
+
+// A job stopped during the wait gives the terminal back in its mode, and is in single-key mode
+// again once continued in the foreground: one key, not echoed, ends the wait. bash runs the
+// program as a job, as at a prompt; the program alone, leading its session, would be a process
+// group without a parent in the session, which the kernel never stops with these signals.
+TEST(Terminal_Job_Control, StoppedAndContinuedTheWaitGoesOn) {
+  if (Emulated()) GTEST_SKIP() << "a test of the Linux build";
+  // The job runs; once stopped, bash says so and waits for a line before `fg` continues it.
+  const std::string run_job = "set -m; \"$@\"; echo \"stopped $?\"; read -r _ <&3; ";
+  const std::string fg = "fg > /dev/null; exit $?";
+  const struct {
+    const char* name;
+    int signal_number;
+    std::string script;
+    bool in_the_background;  // continued with `bg` first, then with `fg`
+  } cases[] = {
+      {"SIGTSTP, then fg", SIGTSTP, run_job + fg, false},
+      {"SIGTTIN, then fg", SIGTTIN, run_job + fg, false},
+      {"SIGTTOU, then fg", SIGTTOU, run_job + fg, false},
+      // In the background the job stops again (SIGTTOU) rather than take the shell's terminal.
+      {"SIGTSTP, then bg and fg", SIGTSTP,
+       run_job + "bg > /dev/null; wait %1; echo \"stopped $?\"; read -r _ <&3; " + fg, true},
+  };
+  const std::string typed_after = "echo left\n";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start start;
+    start.script = c.script.c_str();
+    Terminal_Session session(start);
+    ASSERT_NO_FATAL_FAILURE(Answer_The_Prompt(session, "25", report_25));
+    const pid_t job = session.Foreground_Group();
+    ASSERT_GT(job, 0);
+    ASSERT_EQ(kill(-job, c.signal_number), 0);
+    std::string stopped = "stopped " + std::to_string(128 + c.signal_number) + "\r\n";
+    ASSERT_TRUE(session.Read_Until(stopped)) << session.Shown();
+    EXPECT_TRUE(Same_Mode(session.Mode(), session.Mode_Before())) << "not restored at the stop";
+    session.Go_On();
+    if (c.in_the_background) {
+      stopped = "stopped " + std::to_string(128 + SIGTTOU) + "\r\n";
+      ASSERT_TRUE(session.Read_Until(stopped)) << session.Shown();
+      EXPECT_TRUE(Same_Mode(session.Mode(), session.Mode_Before())) << "set from the background";
+      session.Go_On();
+    }
+    ASSERT_TRUE(session.Wait_For_Single_Key_Mode()) << "single-key mode is not back";
+    session.Type("x" + typed_after);
+    const int status = session.End_Status();
+    ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(session.Ends_With(stopped)) << "the key was echoed: " << session.Shown();
+    EXPECT_TRUE(Same_Mode(session.Mode(), session.Mode_Before())) << "the mode was not restored";
+    EXPECT_EQ(session.Unread_Input(), typed_after);
+  }
 }
 
 // The text that a terminal shows after it has been sent `bytes`, line by line, each line without
