@@ -60,25 +60,28 @@ inline const Program_Under_Test& The_Program() {
   return program;
 }
 
+// `utf8` in the code page that iconv names `code_page`; as it is for an empty name.
+inline std::string In_Code_Page(const std::string& utf8, const std::string& code_page) {
+  if (code_page.empty()) return utf8;
+  iconv_t cd = iconv_open(code_page.c_str(), "UTF-8");
+  EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1))  // NOLINT(performance-no-int-to-ptr): iconv's
+      << code_page;                             // failure value
+  std::string converted(utf8.size(), '\0');
+  char* in = const_cast<char*>(utf8.data());
+  std::size_t in_left = utf8.size();
+  char* out = &converted[0];
+  std::size_t out_left = converted.size();
+  EXPECT_NE(iconv(cd, &in, &in_left, &out, &out_left), static_cast<std::size_t>(-1));
+  iconv_close(cd);
+  converted.resize(converted.size() - out_left);
+  return converted;
+}
+
 // What the UTF-8 text `utf8` becomes when the program writes it to a file or a pipe: in its
 // console's code page, with its line ends.
 inline std::string Redirected(const std::string& utf8) {
   const Program_Under_Test& target = The_Program();
-  std::string text = utf8;
-  if (!target.code_page.empty()) {
-    iconv_t cd = iconv_open(target.code_page.c_str(), "UTF-8");
-    EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1))  // NOLINT(performance-no-int-to-ptr): iconv's
-        << target.code_page;                      // failure value
-    std::string converted(utf8.size(), '\0');
-    char* in = const_cast<char*>(utf8.data());
-    std::size_t in_left = utf8.size();
-    char* out = &converted[0];
-    std::size_t out_left = converted.size();
-    EXPECT_NE(iconv(cd, &in, &in_left, &out, &out_left), static_cast<std::size_t>(-1));
-    iconv_close(cd);
-    converted.resize(converted.size() - out_left);
-    text = converted;
-  }
+  const std::string text = In_Code_Page(utf8, target.code_page);
   return target.crlf ? With_Crlf(text) : text;
 }
 

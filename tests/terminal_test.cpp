@@ -617,6 +617,42 @@ TEST(Terminal_Screen, OutputToAFileShowsThePromptAndNeverWaits) {
                                                 numwords::test::Report_Of_25()));
 }
 
+// Redirected, a Windows build writes in the console's output code page, which need not be the
+// OEM one: after `chcp 1251` or `chcp 65001` the report is in that page. cmd runs the program in
+// a console on the terminal, standard output to a file.
+TEST(Terminal_Screen, RedirectedTextIsInTheConsolesOutputCodePage) {
+  if (!Emulated()) GTEST_SKIP() << "a test of the Windows build, whose console has code pages";
+  const struct {
+    const char* chcp;
+    const char* code_page;  // iconv's name
+  } cases[] = {{"1251", "CP1251"}, {"65001", "UTF-8"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chcp);
+    char path[] = "/tmp/numwords-terminal-XXXXXX";
+    const int made = mkstemp(path);
+    ASSERT_GE(made, 0);
+    close(made);
+    // "$1" is the emulator and "$2" the program, whose path cmd takes as drive Z:'s.
+    const std::string script =
+        std::string("exec \"$1\" cmd /c \"chcp ") + c.chcp + " > nul & Z:${2//\\//\\\\} 25\"";
+    Start start;
+    start.output_file = path;
+    start.script = script.c_str();
+    Terminal_Session session(start);
+    ASSERT_TRUE(session.Started());
+    const int status = session.End_Status();
+    std::ifstream file(path, std::ios::binary);
+    const std::string written{std::istreambuf_iterator<char>(file),
+                              std::istreambuf_iterator<char>()};
+    unlink(path);
+    ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::string report = numwords::test::Report_Of_25().substr(1);
+    EXPECT_EQ(written,
+              numwords::test::With_Crlf(numwords::test::In_Code_Page(report, c.code_page)));
+  }
+}
+
 // Standard input that is not the terminal never waits for a key, though the output goes there.
 TEST(Terminal_Screen, InputFromAPipeNeverWaits) {
   Terminal_Session session(Start{0, "25\n"});
