@@ -6,16 +6,15 @@
 
 namespace numwords {
 
-// Writes a Windows-1251 text to `out` as the console shows it: UTF-8 on Linux; on Windows,
-// UTF-16 to a console, and the console's code page, or UTF-8 where that page has no Cyrillic
-// letters, to a file or a pipe. A text that cannot be converted writes nothing and sets failbit
+// Writes a Windows-1251 text to `out` as the console shows it: UTF-8 on POSIX systems; on
+// Windows, UTF-16 to a console, and the console's code page, or UTF-8 where that page has no
+// Cyrillic letters, to a file or a pipe. A text that cannot be converted writes nothing and sets failbit
 // on `out`; on Windows, a write to the console that fails sets badbit.
 void Console_Write(std::ostream& out, const std::string& windows_1251_text);
 
 // Writes a command-line argument as it was typed: on POSIX systems its bytes as they are; on
-// Windows, where the arguments come as UTF-16 and are kept in UTF-8, the way Console_Write writes,
-// with
-// '?' for a character that the code page lacks.
+// Windows, where the arguments come as UTF-16 and are kept in UTF-8, the way Console_Write
+// writes, with '?' for a character that the code page lacks.
 void Console_Write_Argument(std::ostream& out, const std::string& argument);
 
 #ifdef _WIN32
@@ -28,7 +27,7 @@ std::string Utf8_From_Wide(const wchar_t* text);
 std::string Windows_1251_From_Utf8(const std::string& utf8_text);
 
 // Both throw std::logic_error, which is no std::runtime_error, when the program's own set-up
-// fails: a text of ours that is not UTF-8 or has no Windows-1251 form, or, on Linux, an iconv
+// fails: a text of ours that is not UTF-8 or has no Windows-1251 form, or, on POSIX, an iconv
 // that cannot convert between Windows-1251 and UTF-8. Neither is a fault of the user's input.
 
 }  // namespace numwords

@@ -1,4 +1,4 @@
-// On Linux the console's code page is UTF-8.
+// On POSIX systems the terminal takes UTF-8.
 #include <array>
 #include <cstdint>
 #include <cstring>
