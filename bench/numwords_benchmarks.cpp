@@ -114,7 +114,7 @@ void Report_Each(benchmark::State& state, const Input_Set& input) {
   const boost::shared_ptr<Translator_base> english = boost::make_shared<Translator_eng>();
   const boost::shared_ptr<Storage_Values> storage = boost::make_shared<Storage_Values>();
   std::ostringstream out;
-  auto number = input.numbers.begin();
+  auto number = input.accepted_numbers.begin();
   for (auto _ : state) {
     out.seekp(0);  // writes over the last report, in the memory it already has
     storage->Set_Value(*number++);
@@ -132,23 +132,23 @@ void Report_Each(benchmark::State& state, const Input_Set& input) {
 
 void Register(Table_Reporter& reporter, const Input_Set& input) {
   // Registers `function` with `arguments` and a reference to the input (a plain argument would be
-  // copied into the benchmark); returns the benchmark's name.
-  const auto add = [&input](const char* what, auto function, auto... arguments) {
+  // copied into the benchmark), one iteration for each of `numbers`; returns the benchmark's name.
+  const auto add = [&input](const char* what, const std::vector<std::int64_t>& numbers,
+                            auto function, auto... arguments) {
     std::string name = std::string(what) + "/" + input.name;
     benchmark::RegisterBenchmark(name.c_str(), function, arguments..., std::cref(input))
         ->Unit(benchmark::kNanosecond)
-        ->Iterations(static_cast<benchmark::IterationCount>(input.numbers.size()));
+        ->Iterations(static_cast<benchmark::IterationCount>(numbers.size()));
     return name;
   };
-  const std::string icu_en = add("ICU_en", Icu_Spellout_Each, "en");
-  const std::string icu_ru = add("ICU_ru", Icu_Spellout_Each, "ru");
-  reporter.Compare(add("Translate_eng", Translate_Each<Translator_eng>), icu_en);
-  reporter.Compare(add("Translate_rus", Translate_Each<Translator_rus>), icu_ru);
-  // A report is made of a number the dialogue accepts, whose octal text has at most 15 digits.
-  if (std::all_of(input.numbers.begin(), input.numbers.end(),
-                  [](std::int64_t number) { return number <= 9999999999999; })) {
-    reporter.Compare(add("Report_both", Report_Each), icu_ru);
-  }
+  const std::string icu_en = add("ICU_en", input.numbers, Icu_Spellout_Each, "en");
+  const std::string icu_ru = add("ICU_ru", input.numbers, Icu_Spellout_Each, "ru");
+  reporter.Compare(add("Translate_eng", input.numbers, Translate_Each<Translator_eng>), icu_en);
+  reporter.Compare(add("Translate_rus", input.numbers, Translate_Each<Translator_rus>), icu_ru);
+  // The reports take the numbers numwords accepts; ICU's Russian spelling alone is beside ours
+  // where those are the whole input.
+  const std::string report_both = add("Report_both", input.accepted_numbers, Report_Each);
+  if (input.accepted_numbers.size() == input.numbers.size()) reporter.Compare(report_both, icu_ru);
 }
 
 }  // namespace
