@@ -13,11 +13,14 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "bench/Icu_Report.h"
 #include "bench/Inputs.h"
+#include "driver/Number_Arguments.h"
 #include "english/Translator_eng.h"
 #include "russian/Translator_rus.h"
 #include "storage/Storage_Values.h"
@@ -130,6 +133,43 @@ void Report_Each(benchmark::State& state, const Input_Set& input) {
   }
 }
 
+// Whether ICU's report of the first numbers of `numbers` has the bytes of numwords's report of
+// the same numbers as arguments: the two rows must do the same job.
+bool Same_As_Ours(Icu_Report& icu, const std::vector<std::int64_t>& numbers) {
+  const std::size_t count = std::min<std::size_t>(numbers.size(), 100);
+  std::vector<std::string> texts;
+  for (std::size_t i = 0; i < count; ++i) texts.push_back(std::to_string(numbers[i]));
+  std::vector<const char*> arguments;
+  for (const std::string& text : texts) arguments.push_back(text.c_str());
+  std::ostringstream ours;
+  std::ostringstream errors;
+  if (Report_Numbers(arguments, ours, errors) != 0) return false;
+  std::string icus;
+  for (std::size_t i = 0; i < count; ++i) icu.Append(numbers[i], icus);
+  return icus == ours.str();
+}
+
+// The report numwords writes for the number as an argument, made with ICU's spellout into one
+// UTF-8 string. Report_both writes the same bytes after the dialogue's empty line.
+void Icu_Report_Each(benchmark::State& state, const Input_Set& input) {
+  try {
+    Icu_Report icu;
+    if (!Same_As_Ours(icu, input.accepted_numbers)) {
+      state.SkipWithError("not the bytes of our report");
+      return;
+    }
+    std::string report;
+    auto number = input.accepted_numbers.begin();
+    for (auto _ : state) {
+      report.clear();  // keeps the buffer, as the memory stream of Report_both does
+      icu.Append(*number++, report);
+      benchmark::DoNotOptimize(report.data());
+    }
+  } catch (const std::runtime_error& error) {
+    state.SkipWithError(error.what());
+  }
+}
+
 void Register(Table_Reporter& reporter, const Input_Set& input) {
   // Registers `function` with `arguments` and a reference to the input (a plain argument would be
   // copied into the benchmark), one iteration for each of `numbers`; returns the benchmark's name.
@@ -149,6 +189,7 @@ void Register(Table_Reporter& reporter, const Input_Set& input) {
   // where those are the whole input.
   const std::string report_both = add("Report_both", input.accepted_numbers, Report_Each);
   if (input.accepted_numbers.size() == input.numbers.size()) reporter.Compare(report_both, icu_ru);
+  reporter.Compare(report_both, add("ICU_report", input.accepted_numbers, Icu_Report_Each));
 }
 
 }  // namespace
