@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
     for (const std::int64_t number : numbers) {
       report.clear();
       icu.Append(number, report);
-      std::fwrite(report.data(), 1, report.size(), stdout);
+      // A short write leaves stdout's error indicator set, which the end reports.
+      if (std::fwrite(report.data(), 1, report.size(), stdout) != report.size()) break;
     }
   } catch (const std::exception& error) {
     std::fprintf(stderr, "icu_report: %s\n", error.what());
