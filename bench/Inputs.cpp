@@ -1,7 +1,11 @@
 #include "bench/Inputs.h"
 
+#include <algorithm>
 #include <boost/make_shared.hpp>
+#include <iterator>
 #include <random>
+
+#include "bench/Accepted_Numbers.h"
 
 namespace numwords {
 namespace bench {
@@ -37,8 +41,10 @@ Digit_List Digits_Of(std::int64_t number) {
 }
 
 Input_Set Make_Set(std::string name, std::vector<std::int64_t> numbers) {
-  Input_Set set{std::move(name), std::move(numbers), {}};
+  Input_Set set{std::move(name), std::move(numbers), {}, {}};
   for (const std::int64_t number : set.numbers) set.digit_lists.push_back(Digits_Of(number));
+  std::copy_if(set.numbers.begin(), set.numbers.end(), std::back_inserter(set.accepted_numbers),
+               Is_Accepted);
   return set;
 }
 

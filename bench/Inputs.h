@@ -16,6 +16,9 @@ struct Input_Set {
   std::string name;
   std::vector<std::int64_t> numbers;
   std::vector<Digit_List> digit_lists;
+  // The numbers, in the same order, that numwords accepts (Is_Accepted): those a report is made
+  // of. All of a_13_digits and c_1_to_1e6; the ones of 1 to 13 digits of b_1_to_15_digits.
+  std::vector<std::int64_t> accepted_numbers;
 };
 
 // a_13_digits: random numbers of 13 digits; b_1_to_15_digits: random numbers whose count of

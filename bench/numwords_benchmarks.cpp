@@ -13,11 +13,14 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "bench/Icu_Report.h"
 #include "bench/Inputs.h"
+#include "driver/Number_Arguments.h"
 #include "english/Translator_eng.h"
 #include "russian/Translator_rus.h"
 #include "storage/Storage_Values.h"
@@ -114,7 +117,7 @@ void Report_Each(benchmark::State& state, const Input_Set& input) {
   const boost::shared_ptr<Translator_base> english = boost::make_shared<Translator_eng>();
   const boost::shared_ptr<Storage_Values> storage = boost::make_shared<Storage_Values>();
   std::ostringstream out;
-  auto number = input.numbers.begin();
+  auto number = input.accepted_numbers.begin();
   for (auto _ : state) {
     out.seekp(0);  // writes over the last report, in the memory it already has
     storage->Set_Value(*number++);
@@ -130,25 +133,63 @@ void Report_Each(benchmark::State& state, const Input_Set& input) {
   }
 }
 
+// Whether ICU's report of the first numbers of `numbers` has the bytes of numwords's report of
+// the same numbers as arguments: the two rows must do the same job.
+bool Same_As_Ours(Icu_Report& icu, const std::vector<std::int64_t>& numbers) {
+  const std::size_t count = std::min<std::size_t>(numbers.size(), 100);
+  std::vector<std::string> texts;
+  for (std::size_t i = 0; i < count; ++i) texts.push_back(std::to_string(numbers[i]));
+  std::vector<const char*> arguments;
+  for (const std::string& text : texts) arguments.push_back(text.c_str());
+  std::ostringstream ours;
+  std::ostringstream errors;
+  if (Report_Numbers(arguments, ours, errors) != 0) return false;
+  std::string icus;
+  for (std::size_t i = 0; i < count; ++i) icu.Append(numbers[i], icus);
+  return icus == ours.str();
+}
+
+// The report numwords writes for the number as an argument, made with ICU's spellout into one
+// UTF-8 string. Report_both writes the same bytes after the dialogue's empty line.
+void Icu_Report_Each(benchmark::State& state, const Input_Set& input) {
+  try {
+    Icu_Report icu;
+    if (!Same_As_Ours(icu, input.accepted_numbers)) {
+      state.SkipWithError("not the bytes of our report");
+      return;
+    }
+    std::string report;
+    auto number = input.accepted_numbers.begin();
+    for (auto _ : state) {
+      report.clear();  // keeps the buffer, as the memory stream of Report_both does
+      icu.Append(*number++, report);
+      benchmark::DoNotOptimize(report.data());
+    }
+  } catch (const std::runtime_error& error) {
+    state.SkipWithError(error.what());
+  }
+}
+
 void Register(Table_Reporter& reporter, const Input_Set& input) {
   // Registers `function` with `arguments` and a reference to the input (a plain argument would be
-  // copied into the benchmark); returns the benchmark's name.
-  const auto add = [&input](const char* what, auto function, auto... arguments) {
+  // copied into the benchmark), one iteration for each of `numbers`; returns the benchmark's name.
+  const auto add = [&input](const char* what, const std::vector<std::int64_t>& numbers,
+                            auto function, auto... arguments) {
     std::string name = std::string(what) + "/" + input.name;
     benchmark::RegisterBenchmark(name.c_str(), function, arguments..., std::cref(input))
         ->Unit(benchmark::kNanosecond)
-        ->Iterations(static_cast<benchmark::IterationCount>(input.numbers.size()));
+        ->Iterations(static_cast<benchmark::IterationCount>(numbers.size()));
     return name;
   };
-  const std::string icu_en = add("ICU_en", Icu_Spellout_Each, "en");
-  const std::string icu_ru = add("ICU_ru", Icu_Spellout_Each, "ru");
-  reporter.Compare(add("Translate_eng", Translate_Each<Translator_eng>), icu_en);
-  reporter.Compare(add("Translate_rus", Translate_Each<Translator_rus>), icu_ru);
-  // A report is made of a number the dialogue accepts, whose octal text has at most 15 digits.
-  if (std::all_of(input.numbers.begin(), input.numbers.end(),
-                  [](std::int64_t number) { return number <= 9999999999999; })) {
-    reporter.Compare(add("Report_both", Report_Each), icu_ru);
-  }
+  const std::string icu_en = add("ICU_en", input.numbers, Icu_Spellout_Each, "en");
+  const std::string icu_ru = add("ICU_ru", input.numbers, Icu_Spellout_Each, "ru");
+  reporter.Compare(add("Translate_eng", input.numbers, Translate_Each<Translator_eng>), icu_en);
+  reporter.Compare(add("Translate_rus", input.numbers, Translate_Each<Translator_rus>), icu_ru);
+  // The reports take the numbers numwords accepts; ICU's Russian spelling alone is beside ours
+  // where those are the whole input.
+  const std::string report_both = add("Report_both", input.accepted_numbers, Report_Each);
+  if (input.accepted_numbers.size() == input.numbers.size()) reporter.Compare(report_both, icu_ru);
+  reporter.Compare(report_both, add("ICU_report", input.accepted_numbers, Icu_Report_Each));
 }
 
 }  // namespace
