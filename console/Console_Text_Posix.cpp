@@ -22,11 +22,13 @@ struct Utf8_Form {
 class Utf8_Of_Windows_1251 {
  public:
   Utf8_Of_Windows_1251() {
-    for (std::size_t byte = 0; byte < 0x80; ++byte) forms[byte] = {{static_cast<char>(byte)}, 1};
+    for (std::size_t byte = 0; byte < 0x80; ++byte) {
+      forms[byte] = {{static_cast<char>(byte)}, 1};
+      known[byte] = true;
+    }
   }
 
-  // The form of `byte`, converted now if it is not yet.
-  const Utf8_Form& Converted(char byte) {
+  const Utf8_Form& operator[](char byte) {
     const auto index = static_cast<unsigned char>(byte);
     if (!known[index]) {
       std::string utf8;
@@ -40,13 +42,10 @@ class Utf8_Of_Windows_1251 {
     return forms[index];
   }
 
-  // The form of an ASCII byte, or of one converted already.
-  const Utf8_Form& operator[](char byte) const { return forms[static_cast<unsigned char>(byte)]; }
-
  private:
   Code_Page_Converter converter{"UTF-8", "CP1251"};
   std::array<Utf8_Form, 256> forms{};
-  std::array<bool, 256> known{};  // for the bytes from 0x80 on
+  std::array<bool, 256> known{};
 };
 
 }  // namespace
@@ -54,31 +53,23 @@ class Utf8_Of_Windows_1251 {
 void Console_Write(std::ostream& out, const std::string& windows_1251_text) {
   // One for the whole process, made at the first write.
   static Utf8_Of_Windows_1251 utf8_of;
-  // The text goes out whole or not at all, so that a line is never cut short at a bad byte. A
-  // text all in ASCII, such as every English word, goes out as it is.
-  bool ascii = true;
+  // Three bytes at most for each: on the stack for a word or a suffix.
+  char on_stack[256];
+  std::string on_heap;
+  char* utf8 = on_stack;
+  if (3 * windows_1251_text.size() > sizeof on_stack) {
+    on_heap.resize(3 * windows_1251_text.size());
+    utf8 = &on_heap[0];
+  }
+  // Each form is copied whole, 3 bytes, and counted for its own size. The text goes out whole or
+  // not at all, so that a line is never cut short at a bad byte.
+  std::size_t used = 0;
   for (const char byte : windows_1251_text) {
-    if (static_cast<unsigned char>(byte) < 0x80) continue;
-    ascii = false;
-    if (utf8_of.Converted(byte).size == 0) {
+    const Utf8_Form& form = utf8_of[byte];
+    if (form.size == 0) {
       out.setstate(std::ios::failbit);
       return;
     }
-  }
-  if (ascii) {
-    out.write(windows_1251_text.data(), static_cast<std::streamsize>(windows_1251_text.size()));
-    return;
-  }
-  // A part of the text at a time: the words and suffixes fit one part. Each form is copied
-  // whole, 3 bytes, and counted for its own size.
-  char utf8[256];
-  std::size_t used = 0;
-  for (const char byte : windows_1251_text) {
-    if (used + sizeof Utf8_Form::bytes > sizeof utf8) {
-      out.write(utf8, static_cast<std::streamsize>(used));
-      used = 0;
-    }
-    const Utf8_Form& form = utf8_of[byte];
     std::memcpy(utf8 + used, form.bytes, sizeof form.bytes);
     used += form.size;
   }

@@ -29,16 +29,14 @@ long Write_Some(int fd, const char* data, std::size_t size) noexcept {
 }  // namespace
 
 Output_Buffer::Output_Buffer(int descriptor, bool flush_at_line_ends)
-    : fd(descriptor), line_mode(flush_at_line_ends) {
-  // Room that is only taken, not filled: a short run touches little of it.
-  buffer.reserve(buffer_size);
-}
+    : fd(descriptor), line_mode(flush_at_line_ends), buffer(new char[buffer_size]) {}
 
 Output_Buffer::~Output_Buffer() { Drain(); }
 
 bool Output_Buffer::Drain() noexcept {
-  const char* next = buffer.data();
-  std::size_t left = buffer.size();
+  const char* next = buffer.get();
+  std::size_t left = used;
+  used = 0;
   while (left > 0 && error == 0) {
     const long written = Write_Some(fd, next, left);
     if (written < 0 && errno == EINTR) continue;
@@ -49,7 +47,6 @@ bool Output_Buffer::Drain() noexcept {
     next += written;
     left -= static_cast<std::size_t>(written);
   }
-  buffer.clear();
   return error == 0;
 }
 
@@ -64,9 +61,10 @@ Output_Buffer::int_type Output_Buffer::overflow(int_type c) {
 std::streamsize Output_Buffer::xsputn(const char* text, std::streamsize size) {
   const std::size_t total = static_cast<std::size_t>(size);
   for (std::size_t done = 0; done < total;) {
-    if (buffer.size() == buffer_size && !Drain()) return 0;
-    const std::size_t part = std::min(total - done, buffer_size - buffer.size());
-    buffer.insert(buffer.end(), text + done, text + done + part);
+    if (used == buffer_size && !Drain()) return 0;
+    const std::size_t part = std::min(total - done, buffer_size - used);
+    std::memcpy(buffer.get() + used, text + done, part);
+    used += part;
     done += part;
   }
   if (line_mode && total > 0 && std::memchr(text, '\n', total) != nullptr && !Drain()) return 0;

@@ -2,8 +2,8 @@
 #define NUMWORDS_CONSOLE_OUTPUT_BUFFER_H
 
 #include <cstddef>
+#include <memory>
 #include <streambuf>
-#include <vector>
 
 namespace numwords {
 
@@ -36,7 +36,9 @@ class Output_Buffer : public std::streambuf {
   int fd;
   bool line_mode;
   int error = 0;
-  std::vector<char> buffer;  // what is still to be written
+  // Room that is only taken, not filled, so that a short run touches little of it.
+  std::unique_ptr<char[]> buffer;
+  std::size_t used = 0;  // bytes at its start that are still to be written
 };
 
 }  // namespace numwords
