@@ -2,9 +2,11 @@
 // one number and every benchmark takes each number of its input once, so the time shown is the
 // time per number.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <unicode/locid.h>
 #include <unicode/rbnf.h>
 #include <unicode/unistr.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <boost/make_shared.hpp>
@@ -20,10 +22,11 @@
 
 #include "bench/Icu_Report.h"
 #include "bench/Inputs.h"
+#include "console/Output_Buffer.h"
 #include "driver/Number_Arguments.h"
+#include "driver/Number_Report.h"
 #include "english/Translator_eng.h"
 #include "russian/Translator_rus.h"
-#include "storage/Storage_Values.h"
 
 namespace numwords {
 namespace bench {
@@ -111,26 +114,29 @@ void Icu_Spellout_Each(benchmark::State& state, const char* locale, const Input_
   }
 }
 
-// The two report blocks of one number, as the dialogue writes them after reading it.
+// The report of one number as numwords writes it for an argument: Load and Write of the
+// program's own Number_Report, into the buffer that standard output goes through, here on
+// /dev/null, so that the buffer's writes are timed too.
 void Report_Each(benchmark::State& state, const Input_Set& input) {
-  const boost::shared_ptr<Translator_base> russian = boost::make_shared<Translator_rus>();
-  const boost::shared_ptr<Translator_base> english = boost::make_shared<Translator_eng>();
-  const boost::shared_ptr<Storage_Values> storage = boost::make_shared<Storage_Values>();
-  std::ostringstream out;
-  auto number = input.accepted_numbers.begin();
-  for (auto _ : state) {
-    out.seekp(0);  // writes over the last report, in the memory it already has
-    storage->Set_Value(*number++);
-    if (!russian->Init(storage) || !english->Init(storage)) {
-      state.SkipWithError("no digits");
-      break;  // the loop would go on after SkipWithError, and Display throws without digits
-    }
-    out << std::endl;
-    russian->Display(out);
-    out << std::endl;
-    english->Display(out);
-    out << std::endl;
+  const int null_device = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (null_device < 0) {
+    state.SkipWithError("cannot open /dev/null");
+    return;
   }
+  try {
+    Output_Buffer buffer(null_device);
+    std::ostream out(&buffer);
+    Number_Report report;
+    auto number = input.accepted_numbers.begin();
+    for (auto _ : state) {
+      report.Load(*number++);
+      report.Write(out);
+    }
+    if (!out.flush()) state.SkipWithError("the report could not be written");
+  } catch (const std::runtime_error& error) {
+    state.SkipWithError(error.what());
+  }
+  close(null_device);
 }
 
 // Whether ICU's report of the first numbers of `numbers` has the bytes of numwords's report of
@@ -150,7 +156,7 @@ bool Same_As_Ours(Icu_Report& icu, const std::vector<std::int64_t>& numbers) {
 }
 
 // The report numwords writes for the number as an argument, made with ICU's spellout into one
-// UTF-8 string. Report_both writes the same bytes after the dialogue's empty line.
+// UTF-8 string: the bytes that Report_both writes.
 void Icu_Report_Each(benchmark::State& state, const Input_Set& input) {
   try {
     Icu_Report icu;
@@ -161,7 +167,7 @@ void Icu_Report_Each(benchmark::State& state, const Input_Set& input) {
     std::string report;
     auto number = input.accepted_numbers.begin();
     for (auto _ : state) {
-      report.clear();  // keeps the buffer, as the memory stream of Report_both does
+      report.clear();  // keeps the string's memory, as Report_both's buffer keeps its own
       icu.Append(*number++, report);
       benchmark::DoNotOptimize(report.data());
     }
