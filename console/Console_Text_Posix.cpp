@@ -51,7 +51,14 @@ class Utf8_Of_Windows_1251 {
 }  // namespace
 
 void Console_Write(std::ostream& out, const std::string& windows_1251_text) {
-  // One for the whole process, made at the first write.
+  // ASCII is the same in both: a text all in ASCII, as every English word is, goes out as it is.
+  unsigned char bits = 0;
+  for (const char byte : windows_1251_text) bits |= static_cast<unsigned char>(byte);
+  if (bits < 0x80) {
+    out.write(windows_1251_text.data(), static_cast<std::streamsize>(windows_1251_text.size()));
+    return;
+  }
+  // One for the whole process, made at the first write of a text that is not ASCII.
   static Utf8_Of_Windows_1251 utf8_of;
   // Three bytes at most for each: on the stack for a word or a suffix.
   char on_stack[256];
