@@ -28,9 +28,9 @@ void Display_Report(Translator_base& translator, std::ostream& out, const Report
                     const Digit_List& decimal_digits, const Digit_List& octal_digits) {
   const Word_List decimal_words = boost::make_shared<std::vector<std::string>>();
   const Word_List octal_words = boost::make_shared<std::vector<std::string>>();
-  // Room for the longest lists at once, so that they never grow word by word: 15 digits spell at
-  // most 25 words, and the decimal list takes in both lines.
-  decimal_words->reserve(64);
+  // Room for the longest list at once, so that a list never grows word by word: 15 digits spell
+  // at most 25 words.
+  decimal_words->reserve(32);
   octal_words->reserve(32);
 
   if (!translator.Translate(decimal_digits, decimal_words)) {
@@ -51,6 +51,7 @@ void Display_Report(Translator_base& translator, std::ostream& out, const Report
 
   // The two word lines go out as one list: the decimal words, with the rest appended.
   const Word_List& result = decimal_words;
+  result->reserve(decimal_words->size() + octal_words->size() + 4);
   result->push_back(texts.decimal_suffix);
   result->push_back("\n");
   result->insert(result->end(), octal_words->begin(), octal_words->end());

@@ -22,7 +22,14 @@ bool Load_Digit_Lists(const Storage_Values& storage, const Digit_List& decimal_d
 }
 
 void Write_Word_List(std::ostream& out, const Word_List& word_list) {
-  for (const std::string& element : *word_list) Console_Write(out, element);
+  // The elements one after another, through one console text write: the bytes of a write for
+  // each, with one conversion and one write for the lot.
+  std::size_t size = 0;
+  for (const std::string& element : *word_list) size += element.size();
+  std::string text;
+  text.reserve(size);
+  for (const std::string& element : *word_list) text += element;
+  Console_Write(out, text);
 }
 
 bool Clear_Lists(const Word_List& words, const Digit_List& decimal_digits,
