@@ -107,14 +107,20 @@ TEST(Dialogue, ReadThatFailsIsNoRefusal) {
   EXPECT_EQ(result.key_waits, 1);
 }
 
-// Gives `text`, then fails the next read, as a disk or a terminal that fails midway.
+// Gives `text`, then fails the next read as a disk or a terminal that fails midway does: the
+// stream reading it goes bad. (It says so itself rather than throw: clang's mingw-w64 cross-build
+// cannot pass an exception through the C++ library's istream, and ends the process.)
 class Fails_After : public std::streambuf {
  public:
-  explicit Fails_After(std::string given_text) : text(std::move(given_text)) {}
+  Fails_After(std::string given_text, std::istream& reader)
+      : text(std::move(given_text)), stream(reader) {}
 
  protected:
   int_type underflow() override {
-    if (given) throw std::runtime_error("input failed");
+    if (given) {
+      stream.setstate(std::ios::badbit);
+      return traits_type::eof();
+    }
     given = true;
     setg(&text[0], &text[0], &text[0] + text.size());
     return traits_type::to_int_type(text[0]);
@@ -122,14 +128,16 @@ class Fails_After : public std::streambuf {
 
  private:
   std::string text;
+  std::istream& stream;
   bool given = false;
 };
 
 // The line's end is never seen: what came of it is no number, right or wrong.
 TEST(Dialogue, ReadThatFailsPartWayThroughTheLineIsNoRefusalAndNoReport) {
   for (const char* read : {"25 ", "25", "  \n\t"}) {
-    Fails_After buffer(read);
-    std::istream in(&buffer);
+    std::istream in(nullptr);
+    Fails_After buffer(read, in);
+    in.rdbuf(&buffer);
     std::ostringstream out;
     const Run_Result result = Converse(in, out);
     EXPECT_EQ(out.str(), prompt_line) << read;
