@@ -3,14 +3,18 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace numwords {
 
 // Writes a Windows-1251 text to `out` as the console shows it: UTF-8 on POSIX systems; on
 // Windows, UTF-16 to a console, and the console's code page, or UTF-8 where that page has no
-// Cyrillic letters, to a file or a pipe. A text that cannot be converted writes nothing and sets failbit
-// on `out`; on Windows, a write to the console that fails sets badbit.
+// Cyrillic letters, to a file or a pipe. A text that cannot be converted writes nothing and sets
+// failbit on `out`; on Windows, a write to the console that fails sets badbit.
 void Console_Write(std::ostream& out, const std::string& windows_1251_text);
+
+// Writes Windows-1251 texts one after another as Console_Write writes their concatenation.
+void Console_Write(std::ostream& out, const std::vector<std::string>& windows_1251_texts);
 
 // Writes a command-line argument as it was typed: on POSIX systems its bytes as they are; on
 // Windows, where the arguments come as UTF-16 and are kept in UTF-8, the way Console_Write

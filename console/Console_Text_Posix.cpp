@@ -22,65 +22,70 @@ struct Utf8_Form {
 class Utf8_Of_Windows_1251 {
  public:
   Utf8_Of_Windows_1251() {
-    for (std::size_t byte = 0; byte < 0x80; ++byte) {
-      forms[byte] = {{static_cast<char>(byte)}, 1};
-      known[byte] = true;
+    for (std::size_t byte = 0; byte < forms.size(); ++byte) {
+      forms[byte] = byte < 0x80 ? Utf8_Form{{static_cast<char>(byte)}, 1} : Utf8_Form{{}, unknown};
     }
   }
 
   const Utf8_Form& operator[](char byte) {
-    const auto index = static_cast<unsigned char>(byte);
-    if (!known[index]) {
+    Utf8_Form& form = forms[static_cast<unsigned char>(byte)];
+    if (form.size == unknown) {
       std::string utf8;
-      Utf8_Form& form = forms[index];
+      form.size = 0;
       if (converter.Convert(std::string(1, byte), utf8) && utf8.size() <= sizeof form.bytes) {
         utf8.copy(form.bytes, utf8.size());
         form.size = static_cast<std::uint8_t>(utf8.size());
       }
-      known[index] = true;
     }
-    return forms[index];
+    return form;
   }
 
  private:
+  static constexpr std::uint8_t unknown = 0xFF;  // not converted yet
+
   Code_Page_Converter converter{"UTF-8", "CP1251"};
-  std::array<Utf8_Form, 256> forms{};
-  std::array<bool, 256> known{};
+  std::array<Utf8_Form, 256> forms;
 };
+
+// Writes `texts` one after another, converted, with one write; nothing at all, and failbit, when
+// a byte of any has no character, so that a line is never cut short at a bad byte.
+void Write_Converted(std::ostream& out, const std::string* texts, std::size_t count) {
+  // One for the whole process, made at the first write.
+  static Utf8_Of_Windows_1251 utf8_of;
+  std::size_t size = 0;
+  for (std::size_t i = 0; i < count; ++i) size += texts[i].size();
+  // Three bytes at most for each and one to spare: on the stack for a line of the report.
+  char on_stack[1024];
+  std::string on_heap;
+  char* utf8 = on_stack;
+  if (3 * size + 1 > sizeof on_stack) {
+    on_heap.resize(3 * size + 1);
+    utf8 = &on_heap[0];
+  }
+  char* end = utf8;
+  for (std::size_t i = 0; i < count; ++i) {
+    for (const char byte : texts[i]) {
+      const Utf8_Form form = utf8_of[byte];
+      if (form.size == 0) {
+        out.setstate(std::ios::failbit);
+        return;
+      }
+      // The form's four bytes at once: its size, after its last byte, is written over next.
+      std::memcpy(end, &form, sizeof form);
+      end += form.size;
+    }
+  }
+  out.write(utf8, end - utf8);
+}
 
 }  // namespace
 
 void Console_Write(std::ostream& out, const std::string& windows_1251_text) {
-  // ASCII is the same in both: a text all in ASCII, as every English word is, goes out as it is.
-  unsigned char bits = 0;
-  for (const char byte : windows_1251_text) bits |= static_cast<unsigned char>(byte);
-  if (bits < 0x80) {
-    out.write(windows_1251_text.data(), static_cast<std::streamsize>(windows_1251_text.size()));
-    return;
-  }
-  // One for the whole process, made at the first write of a text that is not ASCII.
-  static Utf8_Of_Windows_1251 utf8_of;
-  // Three bytes at most for each: on the stack for a word or a suffix.
-  char on_stack[256];
-  std::string on_heap;
-  char* utf8 = on_stack;
-  if (3 * windows_1251_text.size() > sizeof on_stack) {
-    on_heap.resize(3 * windows_1251_text.size());
-    utf8 = &on_heap[0];
-  }
-  // Each form is copied whole, 3 bytes, and counted for its own size. The text goes out whole or
-  // not at all, so that a line is never cut short at a bad byte.
-  std::size_t used = 0;
-  for (const char byte : windows_1251_text) {
-    const Utf8_Form& form = utf8_of[byte];
-    if (form.size == 0) {
-      out.setstate(std::ios::failbit);
-      return;
-    }
-    std::memcpy(utf8 + used, form.bytes, sizeof form.bytes);
-    used += form.size;
-  }
-  out.write(utf8, static_cast<std::streamsize>(used));
+  Write_Converted(out, &windows_1251_text, 1);
+}
+
+void Console_Write(std::ostream& out, const std::vector<std::string>& windows_1251_texts) {
+  Write_Converted(out, windows_1251_texts.data(), windows_1251_texts.size());
 }
 
 void Console_Write_Argument(std::ostream& out, const std::string& argument) { out << argument; }

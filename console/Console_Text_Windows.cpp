@@ -73,6 +73,12 @@ void Console_Write(std::ostream& out, const std::string& windows_1251_text) {
   }
 }
 
+void Console_Write(std::ostream& out, const std::vector<std::string>& windows_1251_texts) {
+  std::string text;
+  for (const std::string& piece : windows_1251_texts) text += piece;
+  Console_Write(out, text);
+}
+
 void Console_Write_Argument(std::ostream& out, const std::string& argument) {
   std::wstring wide;
   if (Wide_From_Code_Page(CP_UTF8, argument, wide)) {

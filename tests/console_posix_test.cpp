@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "console/Code_Page_Converter.h"
 #include "console/Console_Text.h"
@@ -44,6 +45,14 @@ TEST(Console_Write_Posix, ByteWithoutACharacterSetsFailbitAndWritesNothing) {
   Console_Write(out,
                 "ab\x98"
                 "cd");
+  EXPECT_TRUE(out.fail());
+  EXPECT_EQ(out.str(), "");
+}
+
+// Texts written as one go out whole or not at all, as one text does.
+TEST(Console_Write_Posix, TextsWithAByteWithoutACharacterWriteNothing) {
+  std::ostringstream out;
+  Console_Write(out, std::vector<std::string>{"one ", "\x98", "two "});
   EXPECT_TRUE(out.fail());
   EXPECT_EQ(out.str(), "");
 }

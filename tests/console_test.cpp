@@ -3,6 +3,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "console/Console_Text.h"
 #include "tests/Console_Bytes.h"
@@ -33,6 +34,23 @@ TEST(Console_Write, LongTextComesOutWhole) {
   std::ostringstream out;
   Console_Write(out, text);
   EXPECT_EQ(out.str(), Console_Bytes(expected));
+}
+
+// Texts written as one are their concatenation.
+TEST(Console_Write, TextsOneAfterAnotherAsOne) {
+  const struct {
+    std::vector<std::string> texts;
+    std::string shown;
+  } cases[] = {
+      {{"\xE4\xE2\xE0 ", "two ", "\xE2 ", "\n"}, Console_Bytes("два two в \n")},
+      {{}, ""},
+  };
+  for (const auto& c : cases) {
+    std::ostringstream out;
+    Console_Write(out, c.texts);
+    EXPECT_EQ(out.str(), c.shown) << c.shown;
+    EXPECT_TRUE(out.good()) << c.shown;
+  }
 }
 
 TEST(Windows_1251_From_Utf8, OneBytePerLetter) {

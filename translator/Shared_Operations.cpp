@@ -22,14 +22,9 @@ bool Load_Digit_Lists(const Storage_Values& storage, const Digit_List& decimal_d
 }
 
 void Write_Word_List(std::ostream& out, const Word_List& word_list) {
-  // The elements one after another, through one console text write: the bytes of a write for
+  // The elements one after another through one console text write: the bytes of a write for
   // each, with one conversion and one write for the lot.
-  std::size_t size = 0;
-  for (const std::string& element : *word_list) size += element.size();
-  std::string text;
-  text.reserve(size);
-  for (const std::string& element : *word_list) text += element;
-  Console_Write(out, text);
+  Console_Write(out, *word_list);
 }
 
 bool Clear_Lists(const Word_List& words, const Digit_List& decimal_digits,
