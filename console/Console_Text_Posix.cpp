@@ -16,16 +16,12 @@ struct Utf8_Form {
   std::uint8_t size;
 };
 
-// The UTF-8 form of each Windows-1251 byte. ASCII is the same in both; each other byte is
-// converted by iconv at its first use and kept, so that iconv still defines the conversion and a
-// text is converted by looking up its bytes. The one byte without a character, 0x98, has no form.
+// The UTF-8 form of each Windows-1251 byte that is not ASCII, converted by iconv at the byte's
+// first use and kept, so that iconv still defines the conversion and a text is converted by
+// looking up its bytes. The one byte without a character, 0x98, has no form.
 class Utf8_Of_Windows_1251 {
  public:
-  Utf8_Of_Windows_1251() {
-    for (std::size_t byte = 0; byte < forms.size(); ++byte) {
-      forms[byte] = byte < 0x80 ? Utf8_Form{{static_cast<char>(byte)}, 1} : Utf8_Form{{}, unknown};
-    }
-  }
+  Utf8_Of_Windows_1251() { forms.fill(Utf8_Form{{}, unknown}); }
 
   const Utf8_Form& operator[](char byte) {
     Utf8_Form& form = forms[static_cast<unsigned char>(byte)];
@@ -65,6 +61,11 @@ void Write_Converted(std::ostream& out, const std::string* texts, std::size_t co
   char* end = utf8;
   for (std::size_t i = 0; i < count; ++i) {
     for (const char byte : texts[i]) {
+      // ASCII is the same in both.
+      if (static_cast<unsigned char>(byte) < 0x80) {
+        *end++ = byte;
+        continue;
+      }
       const Utf8_Form form = utf8_of[byte];
       if (form.size == 0) {
         out.setstate(std::ios::failbit);
