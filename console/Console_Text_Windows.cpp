@@ -62,15 +62,21 @@ void Write_Wide(std::ostream& out, const std::wstring& wide, bool replacing) {
   }
 }
 
-}  // namespace
-
-void Console_Write(std::ostream& out, const std::string& windows_1251_text) {
+// Writes `text`, bytes of `code_page`, as Write_Wide does; bytes that are no text of that page
+// write nothing and fail `out`.
+void Write_From(std::ostream& out, UINT code_page, const std::string& text, bool replacing) {
   std::wstring wide;
-  if (Wide_From_Code_Page(windows_1251, windows_1251_text, wide)) {
-    Write_Wide(out, wide, false);
+  if (Wide_From_Code_Page(code_page, text, wide)) {
+    Write_Wide(out, wide, replacing);
   } else {
     out.setstate(std::ios::failbit);
   }
+}
+
+}  // namespace
+
+void Console_Write(std::ostream& out, const std::string& windows_1251_text) {
+  Write_From(out, windows_1251, windows_1251_text, false);
 }
 
 void Console_Write(std::ostream& out, const std::vector<std::string>& windows_1251_texts) {
@@ -80,12 +86,7 @@ void Console_Write(std::ostream& out, const std::vector<std::string>& windows_12
 }
 
 void Console_Write_Argument(std::ostream& out, const std::string& argument) {
-  std::wstring wide;
-  if (Wide_From_Code_Page(CP_UTF8, argument, wide)) {
-    Write_Wide(out, wide, true);
-  } else {
-    out.setstate(std::ios::failbit);
-  }
+  Write_From(out, CP_UTF8, argument, true);
 }
 
 std::string Utf8_From_Wide(const wchar_t* text) {
