@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "console/Key_Wait.h"
+#include "console/Terminal.h"
 
 namespace numwords {
 namespace {
@@ -179,7 +180,7 @@ void Read_Rest_Of_Key(unsigned char first) noexcept {
 void Wait_For_Key(std::ostream& shown) noexcept {
   shown.flush();
   // The wait is there so that the report can be read on the screen.
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return;
+  if (!Standard_Input_Is_Terminal() || !Standard_Output_Is_Terminal()) return;
   if (tcgetattr(STDIN_FILENO, &saved_mode) != 0) return;
   const Single_Key_Wait session;
   unsigned char first = 0;

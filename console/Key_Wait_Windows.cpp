@@ -1,7 +1,7 @@
 #include <conio.h>
-#include <windows.h>
 
 #include "console/Key_Wait.h"
+#include "console/Terminal.h"
 
 namespace numwords {
 
@@ -9,11 +9,7 @@ void Wait_For_Key(std::ostream& shown) noexcept {
   shown.flush();
   // _getch reads the console whatever standard input is: wait only when the input is the console,
   // and when the output is too, so that the report is on the screen.
-  DWORD mode = 0;
-  if (!GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) ||
-      !GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode)) {
-    return;
-  }
+  if (!Standard_Input_Is_Terminal() || !Standard_Output_Is_Terminal()) return;
   static_cast<void>(_getch());
 }
 

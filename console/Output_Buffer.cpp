@@ -13,7 +13,7 @@
 namespace numwords {
 namespace {
 
-// 64 KiB: one write for about a hundred reports.
+// 64 KiB: one write for about sixty reports of 13-digit numbers.
 const std::size_t buffer_size = std::size_t{1} << 16;
 
 // Writes some of `size` bytes: their count, or -1 with errno set.
