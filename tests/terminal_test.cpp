@@ -277,7 +277,8 @@ void Answer_The_Prompt(Terminal_Session& session, const std::string& number,
 }
 
 // The wait takes exactly one key: what is typed after it, here at once, in the same burst, is
-// left for the shell.
+// left for the shell. Over a slow link a key may come in two parts, 70 ms apart: the wait still
+// takes the whole key.
 TEST(Terminal, OneKeyEndsTheWait) {
   if (Emulated()) GTEST_SKIP() << "a test of the Linux build";
   const std::string typed_after = "echo left\n";
@@ -286,29 +287,40 @@ TEST(Terminal, OneKeyEndsTheWait) {
     std::string number;
     std::string answer;
     std::string key;
+    std::string rest_of_key;  // if not empty, typed 70 ms after `key`
     int exit_status;
   } cases[] = {
-      {"a letter after the report", "25", report_25, "x", 0},
-      {"Ctrl-C is read as a key", "25", report_25, "\x03", 0},
-      {"a Cyrillic letter, two bytes", "25", report_25, "я", 0},
-      {"the numero sign, three bytes", "25", report_25, "№", 0},
-      {"an emoji, four bytes", "25", report_25, "😀", 0},
-      {"an arrow key", "25", report_25, "\x1b[A", 0},
-      {"F5", "25", report_25, "\x1b[15~", 0},
-      {"F1 of the application keypad", "25", report_25, "\x1bOP", 0},
-      {"Alt and a letter", "25", report_25, "\x1bx", 0},
+      {"a letter after the report", "25", report_25, "x", "", 0},
+      {"Ctrl-C is read as a key", "25", report_25, "\x03", "", 0},
+      {"a Cyrillic letter, two bytes", "25", report_25, "я", "", 0},
+      {"the numero sign, three bytes", "25", report_25, "№", "", 0},
+      {"an emoji, four bytes", "25", report_25, "😀", "", 0},
+      {"an arrow key", "25", report_25, "\x1b[A", "", 0},
+      {"F5", "25", report_25, "\x1b[15~", "", 0},
+      {"F1 of the application keypad", "25", report_25, "\x1bOP", "", 0},
+      {"Alt and a letter", "25", report_25, "\x1bx", "", 0},
       // Flow control and the extended input keys are off: the terminal keeps none of these.
-      {"Ctrl-S", "25", report_25, "\x13", 0},
-      {"Ctrl-Q", "25", report_25, "\x11", 0},
-      {"Ctrl-V", "25", report_25, "\x16", 0},
-      {"Ctrl-O", "25", report_25, "\x0f", 0},
-      {"a letter after a refusal", "0", zero_refusal, "x", 1},
+      {"Ctrl-S", "25", report_25, "\x13", "", 0},
+      {"Ctrl-Q", "25", report_25, "\x11", "", 0},
+      {"Ctrl-V", "25", report_25, "\x16", "", 0},
+      {"Ctrl-O", "25", report_25, "\x0f", "", 0},
+      {"a letter after a refusal", "0", zero_refusal, "x", "", 1},
+      {"an arrow key after its Esc", "25", report_25, "\x1b", "[A", 0},
+      {"F5 after its Esc", "25", report_25, "\x1b", "[15~", 0},
+      {"F5 parted within its parameters", "25", report_25, "\x1b[1", "5~", 0},
+      {"the numero sign's last byte", "25", report_25, "\xe2\x84", "\x96", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Terminal_Session session;
     ASSERT_NO_FATAL_FAILURE(Answer_The_Prompt(session, c.number, c.answer));
-    session.Type(c.key + typed_after);
+    if (c.rest_of_key.empty()) {
+      session.Type(c.key + typed_after);
+    } else {
+      session.Type(c.key);
+      session.Read_For(milliseconds(70));
+      session.Type(c.rest_of_key + typed_after);
+    }
     const int status = session.End_Status();
     ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
     EXPECT_EQ(WEXITSTATUS(status), c.exit_status);
@@ -329,37 +341,6 @@ TEST(Terminal, EscAloneEndsTheWait) {
   ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(session.Waiting_Input(), 0);
-}
-
-// Over a slow link a key may come in two parts, 70 ms apart: the wait still takes the whole key,
-// and leaves what is typed after it.
-TEST(Terminal, KeyInTwoPartsIsOneKey) {
-  if (Emulated()) GTEST_SKIP() << "a test of the Linux build";
-  const std::string typed_after = "echo left\n";
-  const struct {
-    const char* name;
-    std::string first_part;
-    std::string second_part;
-  } cases[] = {
-      {"an arrow key after its Esc", "\x1b", "[A"},
-      {"F5 after its Esc", "\x1b", "[15~"},
-      {"F5 parted within its parameters", "\x1b[1", "5~"},
-      {"the numero sign's last byte", "\xe2\x84", "\x96"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    Terminal_Session session;
-    ASSERT_NO_FATAL_FAILURE(Answer_The_Prompt(session, "25", report_25));
-    session.Type(c.first_part);
-    session.Read_For(milliseconds(70));
-    session.Type(c.second_part + typed_after);
-    const int status = session.End_Status();
-    ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(session.Shown(), prompt + report_25) << "the key was echoed";
-    EXPECT_TRUE(Same_Mode(session.Mode(), session.Mode_Before())) << "the mode was not restored";
-    EXPECT_EQ(session.Unread_Input(), typed_after);
-  }
 }
 
 TEST(Terminal, SignalDuringTheWaitRestoresTheModeAndStillEndsTheProcess) {
