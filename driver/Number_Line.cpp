@@ -16,11 +16,11 @@ const char* const size_message =
 
 const int end_of_input = std::istream::traits_type::eof();
 
-// White space before the number, empty lines included.
-bool Space_Before(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 // A blank that may stand on the number's line after it; a line feed ends the line.
 bool Blank_On_Line(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+// White space before the number: blanks and empty lines.
+bool Space_Before(int c) { return c == '\n' || Blank_On_Line(c); }
 
 // The number's line, from `next()`, which gives one character (0 to 255) after another and then
 // end_of_input: white space and empty lines are skipped, then come an optional sign and the

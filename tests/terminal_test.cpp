@@ -400,8 +400,8 @@ TEST(Terminal, SignalIgnoredFromTheStartChangesNothing) {
   }
 }
 
-// A job stopped during the wait gives the terminal back in its mode, and is in single-key mode
-// again once continued in the foreground: one key, not echoed, ends the wait. bash runs the
+// A job stopped during the wait gives the terminal back in its mode, and returns to single-key
+// mode once continued in the foreground: one key, not echoed, ends the wait. bash runs the
 // program as a job, as at a prompt; the program alone, leading its session, would be a process
 // group without a parent in the session, which the kernel never stops with these signals.
 TEST(Terminal_Job_Control, StoppedAndContinuedTheWaitGoesOn) {
@@ -418,7 +418,8 @@ TEST(Terminal_Job_Control, StoppedAndContinuedTheWaitGoesOn) {
       {"SIGTSTP, then fg", SIGTSTP, run_job + fg, false},
       {"SIGTTIN, then fg", SIGTTIN, run_job + fg, false},
       {"SIGTTOU, then fg", SIGTTOU, run_job + fg, false},
-      // In the background the job stops again (SIGTTOU) rather than take the shell's terminal.
+      // Continued in the background, the job stops with SIGTTOU rather than take the shell's
+      // terminal.
       {"SIGTSTP, then bg and fg", SIGTSTP,
        run_job + "bg > /dev/null; wait %1; echo \"stopped $?\"; read -r _ <&3; " + fg, true},
   };
