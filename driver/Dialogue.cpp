@@ -11,7 +11,7 @@
 namespace numwords {
 namespace {
 
-void Run(std::istream& in, std::ostream& out, std::ostream& errors, bool prompt_on_errors,
+void Run(Input_Buffer& in, std::ostream& out, std::ostream& errors, bool prompt_on_errors,
          const std::function<void(std::ostream&)>& wait_for_key) {
   Number_Report report;
 
@@ -31,7 +31,7 @@ void Run(std::istream& in, std::ostream& out, std::ostream& errors, bool prompt_
 
 }  // namespace
 
-int Run_Dialogue(std::istream& in, std::ostream& out, std::ostream& errors,
+int Run_Dialogue(Input_Buffer& in, std::ostream& out, std::ostream& errors,
                  const std::function<void(std::ostream&)>& wait_for_key, bool prompt_on_errors) {
   try {
     Run(in, out, errors, prompt_on_errors, wait_for_key);

@@ -2,8 +2,9 @@
 #define NUMWORDS_DRIVER_DIALOGUE_H
 
 #include <functional>
-#include <istream>
 #include <ostream>
+
+#include "console/Input_Buffer.h"
 
 namespace numwords {
 
@@ -12,7 +13,7 @@ namespace numwords {
 // read of `in`, and the reason behind an unknown error, go to `errors` as a line each. With
 // `prompt_on_errors` the prompt goes to `errors` too: for a user who types at a terminal while
 // `out` leads elsewhere. Returns the exit status: 0 after a complete run, 1 after a failure.
-int Run_Dialogue(std::istream& in, std::ostream& out, std::ostream& errors,
+int Run_Dialogue(Input_Buffer& in, std::ostream& out, std::ostream& errors,
                  const std::function<void(std::ostream&)>& wait_for_key,
                  bool prompt_on_errors = false);
 

@@ -1,6 +1,5 @@
 #include "driver/Number_Line.h"
 
-#include <cerrno>
 #include <cstring>
 #include <limits>
 
@@ -14,7 +13,7 @@ const std::int64_t largest_value = 9999999999999;
 const char* const size_message =
     "Size of value is more than 13 symbols or not all symbols are digits. Please enter less value.";
 
-const int end_of_input = std::istream::traits_type::eof();
+const int end_of_input = Input_Buffer::end;
 
 // A blank that may stand on the number's line after it; a line feed ends the line.
 bool Blank_On_Line(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
@@ -60,12 +59,12 @@ std::int64_t Bounded(std::int64_t value) {
 
 }  // namespace
 
-std::int64_t Read_Number_Line(std::istream& in) {
+std::int64_t Read_Number_Line(Input_Buffer& in) {
   // Read a character at a time, so that no length of the line is held, and the lines after it
-  // stay in the stream.
+  // stay in the buffer.
   return Bounded(Read_Value([&in] {
-    const int c = in.get();
-    if (in.bad()) throw Input_Error(std::strerror(errno));
+    const int c = in.Get();
+    if (c == end_of_input && in.Error() != 0) throw Input_Error(std::strerror(in.Error()));
     return c;
   }));
 }

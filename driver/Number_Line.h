@@ -2,9 +2,10 @@
 #define NUMWORDS_DRIVER_NUMBER_LINE_H
 
 #include <cstdint>
-#include <istream>
 #include <stdexcept>
 #include <string>
+
+#include "console/Input_Buffer.h"
 
 namespace numwords {
 
@@ -17,10 +18,10 @@ class Input_Error : public std::runtime_error {
 
 // Reads the number's line from `in`: empty lines and blanks before it are skipped, then come an
 // optional sign and the digits, and the rest of the line may hold only blanks (space, tab, CR,
-// VT, FF). Lines after it are left in the stream. Returns a number no greater than
+// VT, FF). Lines after it are left in the buffer. Returns a number no greater than
 // 9999999999999; throws std::runtime_error with the refusal's message for any other input, and
-// Input_Error when the stream could not be read.
-std::int64_t Read_Number_Line(std::istream& in);
+// Input_Error when the input could not be read.
+std::int64_t Read_Number_Line(Input_Buffer& in);
 
 // The number that a command-line argument stands for, judged whole by the same rule: the
 // argument is the number's line, with nothing after it.

@@ -1,8 +1,10 @@
 #include <cstring>
-#include <iostream>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "console/Console_Text.h"
+#include "console/Input_Buffer.h"
 #include "console/Key_Wait.h"
 #include "console/Output_Buffer.h"
 #include "console/Terminal.h"
@@ -10,12 +12,9 @@
 #include "driver/Dialogue.h"
 #include "driver/Number_Arguments.h"
 
-#ifdef _WIN32
-#include "console/Console_Text.h"
-#endif
-
 namespace {
 
+const int standard_input = 0;
 const int standard_output = 1;
 const int standard_error = 2;
 
@@ -29,7 +28,6 @@ int Run(int argc, const char* const argv[]) {
   numwords::Output_Buffer error_output(standard_error, true);
   std::ostream out(&output);
   std::ostream errors(&error_output);
-  std::cin.tie(&out);
 
   int status = 0;
   switch (command.request) {
@@ -47,12 +45,14 @@ int Run(int argc, const char* const argv[]) {
       status = numwords::Report_Numbers(command.numbers, out, errors,
                                         numwords::Standard_Output_Is_Terminal());
       break;
-    case Command_Line::Request::dialogue:
+    case Command_Line::Request::dialogue: {
+      numwords::Input_Buffer input(standard_input);
       // Typed at a terminal while the output goes elsewhere: the prompt shows there too.
       status = numwords::Run_Dialogue(
-          std::cin, out, errors, numwords::Wait_For_Key,
+          input, out, errors, numwords::Wait_For_Key,
           numwords::Standard_Input_Is_Terminal() && !numwords::Standard_Output_Is_Terminal());
       break;
+    }
   }
   // A write that failed, whole or in part, leaves the stream failed: the run has failed too.
   if (!out.flush()) {
@@ -66,12 +66,9 @@ int Run(int argc, const char* const argv[]) {
 
 }  // namespace
 
-// The standard input is read through its own buffer, not stdio's: a read that fails then fails
-// the stream.
 #ifdef _WIN32
 // The arguments as they were typed, in UTF-16, kept in UTF-8.
 int wmain(int argc, wchar_t* argv[]) {
-  std::ios::sync_with_stdio(false);
   std::vector<std::string> arguments;
   for (int i = 0; i < argc; ++i) arguments.push_back(numwords::Utf8_From_Wide(argv[i]));
   std::vector<const char*> pointers;
@@ -79,8 +76,5 @@ int wmain(int argc, wchar_t* argv[]) {
   return Run(argc, pointers.data());
 }
 #else
-int main(int argc, char* argv[]) {
-  std::ios::sync_with_stdio(false);
-  return Run(argc, argv);
-}
+int main(int argc, char* argv[]) { return Run(argc, argv); }
 #endif

@@ -1,11 +1,15 @@
 #ifndef NUMWORDS_TESTS_TEST_INPUTS_H
 #define NUMWORDS_TESTS_TEST_INPUTS_H
 
+#include <algorithm>
 #include <boost/make_shared.hpp>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "console/Input_Buffer.h"
 #include "storage/Storage_Values.h"
 #include "translator/Lists.h"
 
@@ -41,6 +45,22 @@ inline boost::shared_ptr<Storage_Values> Storage(std::int64_t value) {
   auto storage = boost::make_shared<Storage_Values>();
   storage->Set_Value(value);
   return storage;
+}
+
+// The reads of an input that holds `text`: at most `piece` bytes each, as a pipe may give them,
+// and then the end; or, with `error`, a read that fails with that errno where the end would be.
+inline Input_Buffer::Read_Function Reading(std::string text, int error = 0,
+                                           std::size_t piece = 4096) {
+  return [text, error, piece, offset = std::size_t{0}](char* into, std::size_t size) mutable {
+    if (offset == text.size() && error != 0) {
+      errno = error;
+      return -1L;
+    }
+    const std::size_t count = std::min({size, piece, text.size() - offset});
+    std::memcpy(into, text.data() + offset, count);
+    offset += count;
+    return static_cast<long>(count);
+  };
 }
 
 }  // namespace test

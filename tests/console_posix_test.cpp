@@ -1,6 +1,9 @@
 // The console text write on Linux: UTF-8 through iconv.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -8,6 +11,7 @@
 
 #include "console/Code_Page_Converter.h"
 #include "console/Console_Text.h"
+#include "console/Input_Buffer.h"
 #include "english/Translator_eng.h"
 #include "tests/Test_Inputs.h"
 
@@ -74,6 +78,27 @@ TEST(Console_Write_Posix, PrintWordsReportsAWordItCannotConvert) {
   Translator_eng translator;
   std::ostringstream out;
   EXPECT_FALSE(translator.Print_Words(out, test::Words({"\x98 "})));
+}
+
+// Over a descriptor: the bytes of a pipe, and the errno of a read that fails, here a directory's.
+TEST(Input_Buffer_Posix, ReadsADescriptor) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  ASSERT_EQ(write(ends[1], "25\n", 3), 3);
+  close(ends[1]);
+  Input_Buffer piped(ends[0]);
+  std::string text;
+  for (int c = piped.Get(); c != Input_Buffer::end; c = piped.Get()) text += static_cast<char>(c);
+  close(ends[0]);
+  EXPECT_EQ(text, "25\n");
+  EXPECT_EQ(piped.Error(), 0);
+
+  const int directory = open("/", O_RDONLY);
+  ASSERT_GE(directory, 0);
+  Input_Buffer unreadable(directory);
+  EXPECT_EQ(unreadable.Get(), Input_Buffer::end);
+  close(directory);
+  EXPECT_EQ(unreadable.Error(), EISDIR);
 }
 
 }  // namespace

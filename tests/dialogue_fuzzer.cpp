@@ -1,6 +1,7 @@
 // libFuzzer target: any bytes as the standard input of one dialogue. What must hold for every
 // input is worked out here independently of the program: how the stream reads the number, the
 // digits in both bases, and the words, which come from ICU's spellout.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -105,12 +106,17 @@ void Fail(const std::string& what, const std::string& input, const std::string& 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
-  std::istringstream in(input);
+  numwords::Input_Buffer in(
+      [&input, offset = std::size_t{0}](char* into, std::size_t size) mutable {
+        const std::size_t count = std::min(size, input.size() - offset);
+        input.copy(into, count, offset);
+        offset += count;
+        return static_cast<long>(count);
+      });
   std::ostringstream out;
   std::ostringstream errors;
   int waits = 0;
-  const int status =
-      numwords::Run_Dialogue(in, out, errors, [&waits](std::ostream&) { ++waits; });
+  const int status = numwords::Run_Dialogue(in, out, errors, [&waits](std::ostream&) { ++waits; });
 
   const Reading reading = Read(input);
   const std::string expected =

@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 #include <stdexcept>
 #include <streambuf>
 #include <string>
-#include <utility>
 
 #include "tests/Console_Bytes.h"
 #include "tests/Expected_Blocks.h"
+#include "tests/Test_Inputs.h"
 
 namespace numwords {
 namespace {
@@ -23,7 +25,7 @@ struct Run_Result {
   std::string errors;
 };
 
-Run_Result Converse(std::istream& in, std::ostream& out) {
+Run_Result Converse(Input_Buffer& in, std::ostream& out) {
   int key_waits = 0;
   std::ostringstream errors;
   const int status = Run_Dialogue(in, out, errors, [&key_waits, &out](std::ostream& shown) {
@@ -34,7 +36,7 @@ Run_Result Converse(std::istream& in, std::ostream& out) {
 }
 
 Run_Result Converse(const std::string& input) {
-  std::istringstream in(input);
+  Input_Buffer in(test::Reading(input));
   std::ostringstream out;
   Run_Result result = Converse(in, out);
   result.output = out.str();
@@ -79,7 +81,7 @@ TEST(Dialogue, OtherExceptionsAreAnUnknownErrorWithTheirReasonOnTheSide) {
   // The closing key wait is the last step the handlers enclose: an exception from it that is not
   // a std::runtime_error is caught as an unknown error, whose handler calls the key wait a second
   // time.
-  std::istringstream in("25\n");
+  Input_Buffer in(test::Reading("25\n"));
   std::ostringstream out;
   std::ostringstream errors;
   int key_waits = 0;
@@ -93,68 +95,29 @@ TEST(Dialogue, OtherExceptionsAreAnUnknownErrorWithTheirReasonOnTheSide) {
   EXPECT_EQ(errors.str(), "numwords: table index\n");
 }
 
-TEST(Dialogue, ReadThatFailsIsNoRefusal) {
-  // A stream with nothing to read from: every read fails with badbit, as one whose disk or
-  // terminal has failed.
-  std::istream in(nullptr);
-  std::ostringstream out;
-  const Run_Result result = Converse(in, out);
-  EXPECT_EQ(out.str(), prompt_line) << "a refusal was written";
-  EXPECT_EQ(result.errors.rfind("numwords: could not read standard input: ", 0), 0u)
-      << result.errors;
-  EXPECT_EQ(result.errors.back(), '\n');
-  EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.key_waits, 1);
-}
-
-// Gives `text`, then fails the next read as a disk or a terminal that fails midway does: the
-// stream reading it goes bad. (It says so itself rather than throw: clang's mingw-w64 cross-build
-// cannot pass an exception through the C++ library's istream, and ends the process.)
-class Fails_After : public std::streambuf {
- public:
-  Fails_After(std::string given_text, std::istream& reader)
-      : text(std::move(given_text)), stream(reader) {}
-
- protected:
-  int_type underflow() override {
-    if (given) {
-      stream.setstate(std::ios::badbit);
-      return traits_type::eof();
-    }
-    given = true;
-    setg(&text[0], &text[0], &text[0] + text.size());
-    return traits_type::to_int_type(text[0]);
-  }
-
- private:
-  std::string text;
-  std::istream& stream;
-  bool given = false;
-};
-
-// The line's end is never seen: what came of it is no number, right or wrong.
-TEST(Dialogue, ReadThatFailsPartWayThroughTheLineIsNoRefusalAndNoReport) {
-  for (const char* read : {"25 ", "25", "  \n\t"}) {
-    std::istream in(nullptr);
-    Fails_After buffer(read, in);
-    in.rdbuf(&buffer);
+// A read that fails, at once or after part of the number's line: the line's end is never seen,
+// so what came of it is no number, right or wrong. The reason is the failed read's.
+TEST(Dialogue, ReadThatFailsIsNoRefusalAndNoReport) {
+  for (const char* read : {"", "25 ", "25", "  \n\t"}) {
+    Input_Buffer in(test::Reading(read, EIO));
     std::ostringstream out;
     const Run_Result result = Converse(in, out);
     EXPECT_EQ(out.str(), prompt_line) << read;
-    EXPECT_EQ(result.errors.rfind("numwords: could not read standard input: ", 0), 0u)
-        << result.errors;
+    EXPECT_EQ(result.errors,
+              std::string("numwords: could not read standard input: ") + std::strerror(EIO) + "\n")
+        << read;
     EXPECT_EQ(result.status, 1) << read;
     EXPECT_EQ(result.key_waits, 1) << read;
   }
 }
 
 TEST(Dialogue, LinesAfterTheNumbersLineAreNotRead) {
-  std::istringstream in(" 12 \t\r\nabc\n");
+  Input_Buffer in(test::Reading(" 12 \t\r\nabc\n"));
   std::ostringstream out;
   EXPECT_EQ(Converse(in, out).status, 0);
   std::string rest;
-  std::getline(in, rest);
-  EXPECT_EQ(rest, "abc");
+  for (int c = in.Get(); c != Input_Buffer::end; c = in.Get()) rest += static_cast<char>(c);
+  EXPECT_EQ(rest, "abc\n");
   EXPECT_NE(out.str().find("12 in decimal system.\n14 in octal system.\n"), std::string::npos);
 }
 
@@ -184,7 +147,7 @@ TEST(Dialogue, OutputThatFailsMidwayIsAFailedRun) {
        {std::size_t{0}, prompt_line.size() + 5, up_to_english.size() - 1}) {
     Full_After buffer(room);
     std::ostream out(&buffer);
-    std::istringstream in("25\n");
+    Input_Buffer in(test::Reading("25\n"));
     const Run_Result result = Converse(in, out);
     EXPECT_EQ(result.status, 1) << room;
     EXPECT_EQ(result.key_waits, 1) << room;

@@ -1,0 +1,49 @@
+#ifndef NUMWORDS_CONSOLE_INPUT_BUFFER_H
+#define NUMWORDS_CONSOLE_INPUT_BUFFER_H
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+namespace numwords {
+
+// Reads a file descriptor, standard input, in blocks, a byte at a time for its reader. A read
+// interrupted by a signal is made again; one that fails ends the input and keeps its errno, so
+// that the failure can say why. A block is what one read(2) returns: from a pipe or a file it
+// may hold more than the reader takes, and at a terminal it is one line, so that what is typed
+// after that line stays the terminal's.
+class Input_Buffer {
+ public:
+  // What Get gives once the input has ended or failed.
+  static constexpr int end = -1;
+
+  // Fills at most `size` bytes at `into`: their count, 0 at the end of the input, or -1 with
+  // errno set.
+  using Read_Function = std::function<long(char* into, std::size_t size)>;
+
+  explicit Input_Buffer(int fd);
+  // Reads through `read_some` instead of a descriptor.
+  explicit Input_Buffer(Read_Function read_some);
+  Input_Buffer(const Input_Buffer&) = delete;
+  Input_Buffer& operator=(const Input_Buffer&) = delete;
+
+  // The next byte, 0 to 255, or `end`. After an end the next Get reads again, as a terminal
+  // takes more lines after Ctrl-D; after a failure it does not.
+  int Get() { return next != last ? static_cast<unsigned char>(*next++) : Refill(); }
+
+  // The errno of the read that failed, or 0 while every read has succeeded.
+  int Error() const noexcept { return error; }
+
+ private:
+  int Refill();
+
+  Read_Function read_some;
+  std::unique_ptr<char[]> buffer;
+  const char* next = nullptr;
+  const char* last = nullptr;
+  int error = 0;
+};
+
+}  // namespace numwords
+
+#endif
