@@ -11,13 +11,17 @@
 namespace numwords {
 namespace {
 
-// At file scope because a signal handler can reach nothing else: the terminal's mode before the
-// wait, and whether the wait is on, so that single-key mode may be put back.
+// At file scope because a signal handler can reach nothing else: the terminal's mode to give
+// back, whether the wait is on, and whether the mode has been given back at a stop and single-key
+// mode is still to be put back.
 termios saved_mode;
 volatile sig_atomic_t waiting = 0;
+volatile sig_atomic_t given_back = 0;
 
 // `mode` without line editing, echo or signal keys, so Ctrl-C is read as an ordinary key, and
-// without flow control or the extended input keys, so Ctrl-S, Ctrl-Q, Ctrl-V and Ctrl-O are too.
+// without flow control, so Ctrl-S and Ctrl-Q are too. The extended input keys are off as well,
+// for systems that act on Ctrl-V or Ctrl-O outside line editing; Linux acts on Ctrl-V only in
+// line editing, and never on Ctrl-O.
 termios Single_Key(termios mode) noexcept {
   mode.c_iflag &= ~static_cast<tcflag_t>(IXON);
   mode.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
@@ -33,13 +37,21 @@ bool Owns_Terminal() noexcept {
   return group == -1 || group == getpgrp();
 }
 
-// Puts single-key mode back while the wait is on. A job continued in the background stops first,
-// as a job that sets the terminal's mode from there is stopped, and goes on when `fg` continues it.
-void Resume_Wait() noexcept {
-  if (waiting == 0) return;
-  if (!Owns_Terminal()) kill(0, SIGTTOU);
+// Puts single-key mode back, once, after the mode was given back at a stop. The mode to give back
+// at the end is read again first, so that an stty run while the job was stopped stays. In the
+// background, with `may_stop`, the job stops instead, as a job that sets the terminal's mode from
+// there is stopped; `fg` continues it, and SIGCONT brings it here again. What was typed before
+// single-key mode is discarded, as at the start of the wait.
+void Resume_Wait(bool may_stop) noexcept {
+  if (waiting == 0 || given_back == 0) return;
+  if (!Owns_Terminal()) {
+    if (may_stop) kill(0, SIGTTOU);
+    return;
+  }
+  given_back = 0;
+  tcgetattr(STDIN_FILENO, &saved_mode);
   const termios single_key = Single_Key(saved_mode);
-  if (Owns_Terminal()) tcsetattr(STDIN_FILENO, TCSANOW, &single_key);
+  tcsetattr(STDIN_FILENO, TCSAFLUSH, &single_key);
 }
 
 // A signal action: `handler` (or SIG_DFL) with `flags`, and no other signal blocked meanwhile.
@@ -53,18 +65,25 @@ struct sigaction Action(void (*handler)(int), int flags = 0) noexcept {
 
 // Puts the terminal's mode back, then does what the signal does by default: ends the process,
 // with the signal's status and core dump, or stops it. The signal is not blocked here
-// (SA_NODEFER), so raise acts at once and returns only when the process goes on.
+// (SA_NODEFER), so raise acts at once and returns only when the process goes on; this handler is
+// then the signal's again, for the next stop. SIGCONT puts single-key mode back; so does the
+// return from a stop, for a SIGCONT that is not ours, but without stopping again from there.
 void On_Signal(int signal_number) {
   const int saved_errno = errno;
-  if (signal_number != SIGCONT) {
-    if (Owns_Terminal()) tcsetattr(STDIN_FILENO, TCSANOW, &saved_mode);
+  if (signal_number == SIGCONT) {
+    Resume_Wait(true);
+  } else {
+    if (Owns_Terminal()) {
+      tcsetattr(STDIN_FILENO, TCSANOW, &saved_mode);
+      given_back = 1;
+    }
     const struct sigaction by_default = Action(SIG_DFL);
     struct sigaction ours {};
     sigaction(signal_number, &by_default, &ours);
     static_cast<void>(raise(signal_number));
     sigaction(signal_number, &ours, nullptr);
+    Resume_Wait(false);
   }
-  Resume_Wait();
   errno = saved_errno;
 }
 
@@ -95,26 +114,26 @@ void For_Each_Handled_Signal(Function act) noexcept {
 }
 
 // For its lifetime, the terminal is in single-key mode, and On_Signal handles each of those
-// signals that is at its default action and not blocked; a signal ignored, handled or blocked
-// already is left as it is. The destructor puts back the mode, then the default actions.
+// signals that is at its default action; a signal ignored or handled already is left as it is.
+// Single-key mode discards what was typed before it (TCSAFLUSH): text pasted or typed ahead
+// never counts as the key, and never reaches the shell afterwards. The destructor puts back the
+// mode, then the default actions.
 class Single_Key_Wait {
  public:
   Single_Key_Wait() noexcept {
     sigemptyset(&taken);
-    sigset_t blocked;
-    if (sigprocmask(SIG_BLOCK, nullptr, &blocked) != 0) return;
     const struct sigaction ours = Action(On_Signal, SA_NODEFER | SA_RESTART);
-    For_Each_Handled_Signal([this, &blocked, &ours](int signal_number) {
+    For_Each_Handled_Signal([this, &ours](int signal_number) {
       struct sigaction earlier {};
-      if (sigismember(&blocked, signal_number) == 0 &&
-          sigaction(signal_number, nullptr, &earlier) == 0 && earlier.sa_handler == SIG_DFL &&
+      if (sigaction(signal_number, nullptr, &earlier) == 0 && earlier.sa_handler == SIG_DFL &&
           sigaction(signal_number, &ours, nullptr) == 0) {
         sigaddset(&taken, signal_number);
       }
     });
+    given_back = 0;
     waiting = 1;
     const termios single_key = Single_Key(saved_mode);
-    active = tcsetattr(STDIN_FILENO, TCSANOW, &single_key) == 0;
+    active = tcsetattr(STDIN_FILENO, TCSAFLUSH, &single_key) == 0;
   }
   ~Single_Key_Wait() {
     // First, so that no handler sets single-key mode once the mode is back.
@@ -135,13 +154,23 @@ class Single_Key_Wait {
   bool active = false;
 };
 
-// One byte from the terminal, if one arrives within `timeout_ms` (-1: however long it takes).
+// The key's first byte, however long it takes.
+bool Read_First_Byte(unsigned char& byte) noexcept {
+  ssize_t count = 0;
+  while ((count = read(STDIN_FILENO, &byte, 1)) < 0 && errno == EINTR) {
+  }
+  return count == 1;
+}
+
+// One more byte of the key, if one arrives within `timeout_ms`. Only POLLIN says that it has:
+// where poll does not work on terminals (macOS), it answers POLLNVAL at once, and the key is then
+// taken as far as it has come rather than waiting for the next one.
 bool Read_Byte(int timeout_ms, unsigned char& byte) noexcept {
   struct pollfd watched = {STDIN_FILENO, POLLIN, 0};
   int ready = 0;
   while ((ready = poll(&watched, 1, timeout_ms)) < 0 && errno == EINTR) {
   }
-  return ready > 0 && read(STDIN_FILENO, &byte, 1) == 1;
+  return ready > 0 && (watched.revents & POLLIN) != 0 && read(STDIN_FILENO, &byte, 1) == 1;
 }
 
 // The bytes of one UTF-8 character that follow its lead byte.
@@ -184,7 +213,7 @@ void Wait_For_Key(std::ostream& shown) noexcept {
   if (tcgetattr(STDIN_FILENO, &saved_mode) != 0) return;
   const Single_Key_Wait session;
   unsigned char first = 0;
-  if (session.Active() && Read_Byte(-1, first)) Read_Rest_Of_Key(first);
+  if (session.Active() && Read_First_Byte(first)) Read_Rest_Of_Key(first);
 }
 
 }  // namespace numwords

@@ -39,15 +39,27 @@ bool Same_Mode(const termios& a, const termios& b) {
          a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
 }
 
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
 // How a session starts the program.
 struct Start {
   int blocked_signal = 0;             // if not 0, blocked when the program starts
   const char* piped_input = nullptr;  // if set, standard input is a pipe holding this text
   std::vector<std::string> arguments = {};
   const char* output_file = nullptr;  // if set, standard output is this file, made anew
-  // If set, bash runs this script with the program's command as its arguments ("$@"); the
+  // If set, `shell` runs this script with the program's command as its arguments ("$@"); the
   // script's descriptor 3 reads a line for each Go_On().
   const char* script = nullptr;
+  const char* shell = "/bin/bash";
+  // If false, the terminal is the program's standard input and output but not its controlling
+  // terminal, as for a program started by a daemon on a terminal it opened.
+  bool controlling = true;
 };
 
 // The program on the far side of a new pseudo-terminal, which is its controlling terminal and its
@@ -100,7 +112,7 @@ class Terminal_Session {
     if (start.blocked_signal != 0) sigaddset(&signals, start.blocked_signal);
     child.Blocked_Signals(signals);
     child.New_Session();
-    child.Open(STDOUT_FILENO, name, O_RDWR);
+    child.Open(STDOUT_FILENO, name, start.controlling ? O_RDWR : O_RDWR | O_NOCTTY);
     child.Dup(start.piped_input ? input[0] : STDOUT_FILENO, STDIN_FILENO);
     child.Dup(STDOUT_FILENO, STDERR_FILENO);
     if (start.output_file) {
@@ -109,16 +121,22 @@ class Terminal_Session {
     std::vector<std::string> command = numwords::test::The_Program().Command(start.arguments);
     if (start.script) {
       child.Dup(go_on_input, 3);
-      command.insert(command.begin(), {"/bin/bash", "-c", start.script, "bash"});
+      command.insert(command.begin(), {start.shell, "-c", start.script, start.shell});
     }
     pid = child.Start_Command(command);
     if (input[0] >= 0) close(input[0]);
     if (go_on_input >= 0) close(go_on_input);
   }
 
+  // Ends whatever still runs on the terminal, as after a failed test: the program, or the shell
+  // and the job it runs in a process group of its own.
   ~Terminal_Session() {
+    if (master >= 0) {
+      const pid_t foreground = tcgetpgrp(master);
+      if (foreground > 0) kill(-foreground, SIGKILL);
+    }
     if (pid > 0 && !ended) {
-      kill(pid, SIGKILL);
+      kill(-pid, SIGKILL);
       waitpid(pid, &status, 0);
     }
     if (go_on >= 0) close(go_on);
@@ -299,7 +317,8 @@ TEST(Terminal, OneKeyEndsTheWait) {
       {"F5", "25", report_25, "\x1b[15~", "", 0},
       {"F1 of the application keypad", "25", report_25, "\x1bOP", "", 0},
       {"Alt and a letter", "25", report_25, "\x1bx", "", 0},
-      // Flow control and the extended input keys are off: the terminal keeps none of these.
+      // Flow control is off, so the terminal keeps neither Ctrl-S nor Ctrl-Q. Ctrl-V and Ctrl-O
+      // are the extended input keys, which Linux takes for itself only in line editing.
       {"Ctrl-S", "25", report_25, "\x13", "", 0},
       {"Ctrl-Q", "25", report_25, "\x11", "", 0},
       {"Ctrl-V", "25", report_25, "\x16", "", 0},
@@ -341,6 +360,36 @@ TEST(Terminal, EscAloneEndsTheWait) {
   ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(session.Waiting_Input(), 0);
+}
+
+// A terminal that is the program's standard input and output but not its controlling terminal
+// is the program's to set: a signal during the wait puts its mode back too.
+TEST(Terminal, SignalRestoresTheModeOfATerminalThatIsNotTheControllingOne) {
+  if (Emulated()) GTEST_SKIP() << "a test of the Linux build";
+  Start start;
+  start.controlling = false;
+  Terminal_Session session(start);
+  ASSERT_NO_FATAL_FAILURE(Answer_The_Prompt(session, "25", report_25));
+  session.Send(SIGTERM);
+  const int status = session.End_Status();
+  ASSERT_TRUE(WIFSIGNALED(status)) << "wait status " << status;
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  EXPECT_TRUE(Same_Mode(session.Mode(), session.Mode_Before())) << "the mode was not restored";
+}
+
+// Where poll does not work on terminals and answers POLLNVAL at once (macOS), the wait takes the
+// key as far as it has come: a lone Esc ends it, without taking the next key too.
+TEST(Terminal, KeyTakenAsItIsWherePollFailsOnTerminals) {
+  if (Emulated()) GTEST_SKIP() << "a test of the Linux build";
+  ASSERT_EQ(setenv("LD_PRELOAD", NUMWORDS_POLL_WITHOUT_TERMINALS, 1), 0);
+  Terminal_Session session;
+  unsetenv("LD_PRELOAD");
+  ASSERT_NO_FATAL_FAILURE(Answer_The_Prompt(session, "25", report_25));
+  session.Type("\x1b");
+  const int status = session.End_Status();
+  ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status << ": the Esc was not the key";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(Same_Mode(session.Mode(), session.Mode_Before())) << "the mode was not restored";
 }
 
 TEST(Terminal, SignalDuringTheWaitRestoresTheModeAndStillEndsTheProcess) {
@@ -401,55 +450,91 @@ TEST(Terminal, SignalIgnoredFromTheStartChangesNothing) {
 }
 
 // A job stopped during the wait gives the terminal back in its mode, and returns to single-key
-// mode once continued in the foreground: one key, not echoed, ends the wait. bash runs the
+// mode once continued in the foreground: one key, not echoed, ends the wait. A shell runs the
 // program as a job, as at a prompt; the program alone, leading its session, would be a process
-// group without a parent in the session, which the kernel never stops with these signals.
+// group without a parent in the session, which the kernel never stops with these signals. bash's
+// `fg` sets the mode the job had when it stopped; dash's leaves the terminal as it is, so that
+// under dash -m the program alone gives the mode back at every stop, and an stty run while it was
+// stopped is the mode it gives back at the end.
 TEST(Terminal_Job_Control, StoppedAndContinuedTheWaitGoesOn) {
   if (Emulated()) GTEST_SKIP() << "a test of the Linux build";
-  // The job runs; once stopped, bash says so and waits for a line before `fg` continues it.
+  // The job runs; each time it stops, the shell says so and waits for a line before going on.
   const std::string run_job = "set -m; \"$@\"; echo \"stopped $?\"; read -r _ <&3; ";
-  const std::string fg = "fg > /dev/null; exit $?";
+  const std::string stopped_again = "echo \"stopped $?\"; read -r _ <&3; ";
+  const std::string fg = "fg > /dev/null; ";
+  const std::string end = "exit $?";
   const struct {
     const char* name;
-    int signal_number;
+    const char* shell;
+    std::vector<int> signals;  // each sent in turn, once the wait is back
     std::string script;
-    bool in_the_background;  // continued with `bg` first, then with `fg`
+    bool in_the_background;   // continued with `bg` first, then with `fg`
+    bool stty_while_stopped;  // the script turns echo off before `fg`
   } cases[] = {
-      {"SIGTSTP, then fg", SIGTSTP, run_job + fg, false},
-      {"SIGTTIN, then fg", SIGTTIN, run_job + fg, false},
-      {"SIGTTOU, then fg", SIGTTOU, run_job + fg, false},
+      {"SIGTSTP, then fg", "/bin/bash", {SIGTSTP}, run_job + fg + end, false, false},
+      {"SIGTTIN, then fg", "/bin/bash", {SIGTTIN}, run_job + fg + end, false, false},
+      {"SIGTTOU, then fg", "/bin/bash", {SIGTTOU}, run_job + fg + end, false, false},
       // Continued in the background, the job stops with SIGTTOU rather than take the shell's
       // terminal.
-      {"SIGTSTP, then bg and fg", SIGTSTP,
-       run_job + "bg > /dev/null; wait %1; echo \"stopped $?\"; read -r _ <&3; " + fg, true},
+      {"SIGTSTP, then bg and fg",
+       "/bin/bash",
+       {SIGTSTP},
+       run_job + "bg > /dev/null; wait %1; " + stopped_again + fg + end,
+       true,
+       false},
+      {"SIGTSTP twice under dash",
+       "/bin/dash",
+       {SIGTSTP, SIGTSTP},
+       run_job + fg + stopped_again + fg + end,
+       false,
+       false},
+      {"stty while stopped under dash",
+       "/bin/dash",
+       {SIGTSTP},
+       run_job + "stty -echo; " + fg + end,
+       false,
+       true},
   };
   const std::string typed_after = "echo left\n";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Start start;
     start.script = c.script.c_str();
+    start.shell = c.shell;
     Terminal_Session session(start);
     ASSERT_NO_FATAL_FAILURE(Answer_The_Prompt(session, "25", report_25));
     const pid_t job = session.Foreground_Group();
     ASSERT_GT(job, 0);
-    ASSERT_EQ(kill(-job, c.signal_number), 0);
-    std::string stopped = "stopped " + std::to_string(128 + c.signal_number) + "\r\n";
-    ASSERT_TRUE(session.Read_Until(stopped)) << session.Shown();
-    EXPECT_TRUE(Same_Mode(session.Mode(), session.Mode_Before())) << "not restored at the stop";
-    session.Go_On();
-    if (c.in_the_background) {
-      stopped = "stopped " + std::to_string(128 + SIGTTOU) + "\r\n";
-      ASSERT_TRUE(session.Read_Until(stopped)) << session.Shown();
-      EXPECT_TRUE(Same_Mode(session.Mode(), session.Mode_Before())) << "set from the background";
+    std::size_t stops = 0;
+    std::string stopped;
+    // Reads until the shell has said that the job stopped once more, with `signal_number`.
+    const auto Read_Stop = [&session, &stops, &stopped](int signal_number) {
+      stopped = "stopped " + std::to_string(128 + signal_number) + "\r\n";
+      ++stops;
+      return session.Read_Until([&session, &stops, &stopped] {
+        return Occurrences(session.Shown(), "stopped ") == stops && session.Ends_With(stopped);
+      });
+    };
+    for (const int signal_number : c.signals) {
+      ASSERT_EQ(kill(-job, signal_number), 0);
+      ASSERT_TRUE(Read_Stop(signal_number)) << session.Shown();
+      EXPECT_TRUE(Same_Mode(session.Mode(), session.Mode_Before())) << "not restored at the stop";
       session.Go_On();
+      if (c.in_the_background) {
+        ASSERT_TRUE(Read_Stop(SIGTTOU)) << session.Shown();
+        EXPECT_TRUE(Same_Mode(session.Mode(), session.Mode_Before())) << "set from the background";
+        session.Go_On();
+      }
+      ASSERT_TRUE(session.Wait_For_Single_Key_Mode()) << "single-key mode is not back";
     }
-    ASSERT_TRUE(session.Wait_For_Single_Key_Mode()) << "single-key mode is not back";
     session.Type("x" + typed_after);
     const int status = session.End_Status();
     ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_TRUE(session.Ends_With(stopped)) << "the key was echoed: " << session.Shown();
-    EXPECT_TRUE(Same_Mode(session.Mode(), session.Mode_Before())) << "the mode was not restored";
+    termios expected = session.Mode_Before();
+    if (c.stty_while_stopped) expected.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    EXPECT_TRUE(Same_Mode(session.Mode(), expected)) << "the mode was not restored";
     EXPECT_EQ(session.Unread_Input(), typed_after);
   }
 }
@@ -644,6 +729,38 @@ TEST(Terminal_Screen, InputFromAPipeNeverWaits) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(Screen_Text(session.Shown()),
             Screen_Text(On_Terminal(numwords::test::prompt_line + numwords::test::Report_Of_25())));
+}
+
+// Text typed ahead of the wait, or pasted with the number, is not the key and never reaches the
+// shell: the wait discards it and takes a fresh key, and what is typed after that key is left.
+// Wine's console takes in all that is typed as it comes, so for a Windows build what the
+// terminal still holds afterwards tells nothing.
+TEST(Terminal, TextTypedAheadIsDiscarded) {
+  Terminal_Session session;
+  ASSERT_TRUE(session.Started());
+  ASSERT_TRUE(Shows(session, numwords::test::prompt_line)) << Screen_Text(session.Shown());
+  // Keys typed before Wine's console first reads its input would go through the line discipline.
+  if (Emulated()) {
+    ASSERT_TRUE(session.Wait_For_Modes_Off(ICANON | ECHO)) << "the input is never read";
+  }
+  // Enter, as a terminal sends it, and as it sends a line end of pasted text.
+  session.Type("25\recho LEAKED\r");
+  ASSERT_TRUE(session.Read_Until([&session] {
+    return Screen_Text(session.Shown()).find("thirty one in octal system.") != std::string::npos;
+  })) << Screen_Text(session.Shown());
+  session.Read_For(milliseconds(500));
+  ASSERT_TRUE(session.Running()) << "the text typed ahead ended the wait";
+  if (!Emulated()) {
+    ASSERT_TRUE(session.Wait_For_Single_Key_Mode()) << "not in single-key mode";
+  }
+  const std::string typed_after = "echo left\n";
+  session.Type("x" + typed_after);
+  const int status = session.End_Status();
+  ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  if (!Emulated()) {
+    EXPECT_EQ(session.Unread_Input(), typed_after);
+  }
 }
 
 }  // namespace
