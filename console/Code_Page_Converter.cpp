@@ -27,8 +27,9 @@ bool Code_Page_Converter::Convert(const std::string& in, std::string& out) {
   char* out_next = &out[0];
   std::size_t in_left = in.size();
   std::size_t out_left = out.size();
-  if (iconv(descriptor, &in_next, &in_left, &out_next, &out_left) == static_cast<std::size_t>(-1)) {
-    iconv(descriptor, nullptr, nullptr, nullptr, nullptr);
+  // A count above 0 is of characters replaced by the conversion's own choice, as some iconvs
+  // (musl's) do for a character without an equivalent: that is no faithful conversion either.
+  if (iconv(descriptor, &in_next, &in_left, &out_next, &out_left) != 0) {
     out.clear();
     return false;
   }

@@ -17,8 +17,8 @@ class Code_Page_Converter {
   Code_Page_Converter& operator=(const Code_Page_Converter&) = delete;
 
   // Converts the whole of `in` into `out`. False, with `out` empty, when `in` holds a byte
-  // sequence without an equivalent in the target code; the descriptor is then back in its
-  // initial state.
+  // sequence without an equivalent in the target code. The conversions are between codes without
+  // shift states, so a failure leaves nothing behind for the next call.
   bool Convert(const std::string& in, std::string& out);
 
  private:

@@ -10,7 +10,9 @@ namespace numwords {
 // Writes a Windows-1251 text to `out` as the console shows it: UTF-8 on POSIX systems; on
 // Windows, UTF-16 to a console, and the console's code page, or UTF-8 where that page has no
 // Cyrillic letters, to a file or a pipe. A text that cannot be converted writes nothing and sets
-// failbit on `out`; on Windows, a write to the console that fails sets badbit.
+// failbit on `out`; on Windows, a write to the console that fails sets badbit. On POSIX, an
+// iconv that cannot convert from Windows-1251 to UTF-8 at all throws std::logic_error: a fault
+// of the system's set-up, not of the user's input, and so no std::runtime_error.
 void Console_Write(std::ostream& out, const std::string& windows_1251_text);
 
 // Writes Windows-1251 texts one after another as Console_Write writes their concatenation.
@@ -27,12 +29,10 @@ std::string Utf8_From_Wide(const wchar_t* text);
 #endif
 
 // Turns a UTF-8 text from our own sources into the Windows-1251 bytes the program keeps in
-// memory.
+// memory. Throws std::logic_error for a text that is not UTF-8 or has no Windows-1251 form, or,
+// on POSIX, when iconv cannot convert from UTF-8 to Windows-1251: faults of the program or of
+// the system, never of the user's input.
 std::string Windows_1251_From_Utf8(const std::string& utf8_text);
-
-// Both throw std::logic_error, which is no std::runtime_error, when the program's own set-up
-// fails: a text of ours that is not UTF-8 or has no Windows-1251 form, or, on POSIX, an iconv
-// that cannot convert between Windows-1251 and UTF-8. Neither is a fault of the user's input.
 
 }  // namespace numwords
 

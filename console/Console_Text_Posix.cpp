@@ -26,12 +26,14 @@ class Utf8_Of_Windows_1251 {
   const Utf8_Form& operator[](char byte) {
     Utf8_Form& form = forms[static_cast<unsigned char>(byte)];
     if (form.size == unknown) {
+      // Kept only once converted: a conversion that throws leaves the byte to the next use.
       std::string utf8;
-      form.size = 0;
-      if (converter.Convert(std::string(1, byte), utf8) && utf8.size() <= sizeof form.bytes) {
-        utf8.copy(form.bytes, utf8.size());
-        form.size = static_cast<std::uint8_t>(utf8.size());
+      Utf8_Form converted{{}, 0};
+      if (converter.Convert(std::string(1, byte), utf8) && utf8.size() <= sizeof converted.bytes) {
+        utf8.copy(converted.bytes, utf8.size());
+        converted.size = static_cast<std::uint8_t>(utf8.size());
       }
+      form = converted;
     }
     return form;
   }

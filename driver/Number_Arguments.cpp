@@ -27,14 +27,16 @@ int Report_Numbers(const std::vector<const char*>& numbers, std::ostream& out, s
         errors << "numwords: '";
         Console_Write_Argument(errors, number);
         errors << "': " << refusal.what() << std::endl;
-        report.Clear();
         status = 1;
       }
     }
     return status;
   } catch (const std::exception& error) {
+    // After the reports already made, as a refusal is.
+    out.flush();
     errors << "numwords: Unknown error." << std::endl << "numwords: " << error.what() << std::endl;
   } catch (...) {
+    out.flush();
     errors << "numwords: Unknown error." << std::endl;
   }
   return 1;

@@ -70,13 +70,11 @@ std::int64_t Read_Number_Line(Input_Buffer& in) {
 }
 
 std::int64_t Number_Of_Argument(const std::string& argument) {
+  if (argument.find('\n') != std::string::npos) throw std::runtime_error(not_digits_message);
   std::size_t next = 0;
-  const std::int64_t value = Read_Value([&argument, &next] {
+  return Bounded(Read_Value([&argument, &next] {
     return next < argument.size() ? static_cast<unsigned char>(argument[next++]) : end_of_input;
-  });
-  // Nothing may follow the number's line.
-  if (next < argument.size()) throw std::runtime_error(not_digits_message);
-  return Bounded(value);
+  }));
 }
 
 }  // namespace numwords

@@ -24,7 +24,7 @@ class Input_Error : public std::runtime_error {
 std::int64_t Read_Number_Line(Input_Buffer& in);
 
 // The number that a command-line argument stands for, judged whole by the same rule: the
-// argument is the number's line, with nothing after it.
+// argument is the number's line without its line end, so a line feed in it refuses it.
 std::int64_t Number_Of_Argument(const std::string& argument);
 
 }  // namespace numwords

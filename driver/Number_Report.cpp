@@ -30,9 +30,4 @@ void Number_Report::Write(std::ostream& out) {
   out << '\n';
 }
 
-void Number_Report::Clear() {
-  russian->Clear();
-  english->Clear();
-}
-
 }  // namespace numwords

@@ -26,9 +26,6 @@ class Number_Report {
   // line. Throws std::runtime_error when a block cannot be written.
   void Write(std::ostream& out);
 
-  // Empties both translators after a failure, so that the next Load starts afresh.
-  void Clear();
-
  private:
   boost::shared_ptr<Translator_base> russian;
   boost::shared_ptr<Translator_base> english;

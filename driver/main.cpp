@@ -32,8 +32,10 @@ int Run(int argc, const char* const argv[]) {
   int status = 0;
   switch (command.request) {
     case Command_Line::Request::refused:
-      errors << "numwords: unknown option '" << command.refused_option
-             << "'; see 'numwords --help'.\n";
+      // Shown as it was typed, as a refused number is.
+      errors << "numwords: unknown option '";
+      numwords::Console_Write_Argument(errors, command.refused_option);
+      errors << "'; see 'numwords --help'.\n";
       return 2;
     case Command_Line::Request::help:
       out << numwords::Usage_Text();

@@ -85,6 +85,34 @@ inline std::string Redirected(const std::string& utf8) {
   return target.crlf ? With_Crlf(text) : text;
 }
 
+// The same for a text that holds what the user typed, which the program shows with '?' for each
+// character that the code page lacks.
+inline std::string Redirected_Typed(const std::string& utf8) {
+  const Program_Under_Test& target = The_Program();
+  std::string text;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const std::size_t size = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    const std::string character = utf8.substr(i, size);
+    i += size;
+    if (target.code_page.empty()) {
+      text += character;
+      continue;
+    }
+    iconv_t cd = iconv_open(target.code_page.c_str(), "UTF-8");
+    std::string converted(8, '\0');
+    char* in = const_cast<char*>(character.data());
+    std::size_t in_left = character.size();
+    char* out = &converted[0];
+    std::size_t out_left = converted.size();
+    const bool has_it = iconv(cd, &in, &in_left, &out, &out_left) == 0;
+    iconv_close(cd);
+    converted.resize(converted.size() - out_left);
+    text += has_it ? converted : "?";
+  }
+  return target.crlf ? With_Crlf(text) : text;
+}
+
 // True when the program runs inside an emulator: the process the tests see, with its memory, its
 // signals and its terminal's mode, is then the emulator's.
 inline bool Emulated() { return The_Program().command.size() > 1; }

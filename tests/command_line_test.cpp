@@ -57,7 +57,11 @@ TEST(Command_Line, AnUnknownOptionRefusesTheWholeCommandLine) {
     std::vector<const char*> arguments;
     const char* refused;
   } cases[] = {
+      // Every letter after '-', from the first to the last of each case.
       {{"-x"}, "-x"},
+      {{"-a"}, "-a"},
+      {{"-z"}, "-z"},
+      {{"-A"}, "-A"},
       {{"-Z5"}, "-Z5"},
       {{"25", "--bogus"}, "--bogus"},
       {{"--help", "--helpme"}, "--helpme"},

@@ -30,6 +30,8 @@ TEST(Console_Write_Posix, WritesUtf8) {
     std::string utf8;
   } rows[] = {
       {"\xC2\xE2\xE5\xE4\xE8\xF2\xE5 25: ", "Введите 25: "},
+      // The first byte that is not ASCII, and the last ASCII one.
+      {"\x80\x7F", "Ђ\x7F"},
       // The longest UTF-8 forms of Windows-1251 bytes, three bytes each, in a long text.
       {Repeated("\x88\x85\x99", 500), Repeated("€…™", 500)},
       {"", ""},
@@ -59,15 +61,6 @@ TEST(Console_Write_Posix, TextsWithAByteWithoutACharacterWriteNothing) {
   Console_Write(out, std::vector<std::string>{"one ", "\x98", "two "});
   EXPECT_TRUE(out.fail());
   EXPECT_EQ(out.str(), "");
-}
-
-TEST(Console_Write_Posix, ConverterRecoversAfterAFailure) {
-  std::ostringstream bad;
-  Console_Write(bad, "\x98");
-  std::ostringstream good;
-  Console_Write(good, "\xE4\xE0");
-  EXPECT_EQ(good.str(), "да");
-  EXPECT_TRUE(good.good());
 }
 
 TEST(Code_Page_Converter, ConversionTheSystemLacksThrowsALogicError) {

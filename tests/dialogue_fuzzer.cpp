@@ -35,8 +35,9 @@ bool Blank(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // The number is the whole line: blanks and empty lines skipped, one optional sign, decimal digits,
 // and then nothing but blanks up to the line's end or the input's. A command-line argument is
-// read the same way, and must end with the number's line.
+// read the same way, and holds no line end.
 Reading Read(const std::string& input, bool argument = false) {
+  if (argument && input.find('\n') != std::string::npos) return {0, not_digits_line};
   std::size_t i = 0;
   while (i < input.size() && Blank(static_cast<unsigned char>(input[i]))) ++i;
   bool negative = false;
@@ -54,7 +55,6 @@ Reading Read(const std::string& input, bool argument = false) {
   for (; i < input.size() && input[i] != '\n'; ++i) {
     if (!Blank(static_cast<unsigned char>(input[i]))) return {0, not_digits_line};
   }
-  if (argument && i + 1 < input.size()) return {0, not_digits_line};
   if (negative) return {0, magnitude == 0 && !beyond_64_bits ? zero_line : not_digits_line};
   if (beyond_64_bits || magnitude > static_cast<std::uint64_t>(largest)) return {0, size_line};
   if (magnitude == 0) return {0, zero_line};

@@ -77,6 +77,17 @@ TEST(Dialogue, EveryFailureWritesItsLineAndWaitsForOneKey) {
   }
 }
 
+// Blanks and empty lines before the number are skipped, whatever kind of blank they hold.
+TEST(Dialogue, BlanksAndEmptyLinesBeforeTheNumber) {
+  for (const char* before : {"\r\n", "\v\n", "\f", " \r\n \t\n", "\n\n\t \v\f\r"}) {
+    const Run_Result result = Converse(std::string(before) + "25\n");
+    EXPECT_EQ(result.status, 0) << before;
+    EXPECT_NE(result.output.find("\n25 in decimal system.\n31 in octal system.\n"),
+              std::string::npos)
+        << before;
+  }
+}
+
 TEST(Dialogue, OtherExceptionsAreAnUnknownErrorWithTheirReasonOnTheSide) {
   // The closing key wait is the last step the handlers enclose: an exception from it that is not
   // a std::runtime_error is caught as an unknown error, whose handler calls the key wait a second

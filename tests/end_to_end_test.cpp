@@ -356,18 +356,21 @@ TEST(End_To_End, CommandLine) {
     EXPECT_EQ(Run_Program("", With_Arguments({"/?"})).out, help.out) << "/? on Windows";
   }
 
+  // An unknown option is shown as it was typed, as a refused number is.
   const struct {
     std::vector<std::string> arguments;
     const char* named;
   } refused[] = {
       {{"--helpme"}, "--helpme"}, {{"-Z5"}, "-Z5"},     {{"25", "-x"}, "-x"},
-      {{"--help", "-vx"}, "-vx"}, {{"-v", "--"}, "-v"},
+      {{"--help", "-vx"}, "-vx"}, {{"-v", "--"}, "-v"}, {{"--число"}, "--число"},
+      {{"--日本"}, "--日本"},
   };
   for (const auto& c : refused) {
     const Process_Result result = Run_Program("25\n", With_Arguments(c.arguments));
     EXPECT_EQ(result.out, "") << c.named;
-    EXPECT_EQ(result.err, Redirected(std::string("numwords: unknown option '") + c.named +
-                                     "'; see 'numwords --help'.\n"));
+    EXPECT_EQ(result.err,
+              numwords::test::Redirected_Typed(std::string("numwords: unknown option '") + c.named +
+                                               "'; see 'numwords --help'.\n"));
     EXPECT_EQ(result.status, 2) << c.named;
   }
   if (!Emulated()) {
@@ -429,6 +432,12 @@ TEST(End_To_End, NumbersAsArguments) {
        Reports({report_25}),
        Argument_Refused("двадцать", not_digits_line),
        1},
+      // On Windows, '?' for each character that the code page lacks (CP866 has no kanji).
+      {"characters the code page may lack",
+       {"日本"},
+       "",
+       Argument_Refused("日本", not_digits_line),
+       1},
       // Only '-' and a letter, or "--", begins an option: a script that passes on what it was
       // given gets the number's refusal, whatever the first character is.
       {"arguments that begin with a minus sign and are numbers",
@@ -442,7 +451,7 @@ TEST(End_To_End, NumbersAsArguments) {
   for (const auto& c : cases) {
     const Process_Result result = Run_Program("7\n", With_Arguments(c.arguments));
     EXPECT_EQ(result.out, Redirected(c.out)) << c.name;
-    EXPECT_EQ(result.err, Redirected(c.err)) << c.name;
+    EXPECT_EQ(result.err, numwords::test::Redirected_Typed(c.err)) << c.name;
     EXPECT_EQ(result.status, c.status) << c.name;
   }
   // With no standard input at all.

@@ -30,8 +30,7 @@ TEST(Report_Numbers, EachArgumentInOrderRefusalsOnTheSide) {
       {{"25"}, report_25, "", 0},
       {{"25", "25"}, report_25 + report_25, "", 0},
       // Judged whole, as the number's line is.
-      {{" +0025 \t\r"}, report_25, "", 0},
-      {{"25\n"}, report_25, "", 0},
+      {{" +0025 \t\r\v\f"}, report_25, "", 0},
       {{"1,000", "25"}, report_25, Refused("1,000", test::not_digits_line), 1},
       {{"25", "12abc", "0", "25"},
        report_25 + report_25,
@@ -40,10 +39,23 @@ TEST(Report_Numbers, EachArgumentInOrderRefusalsOnTheSide) {
       {{"10000000000000"}, "", Refused("10000000000000", test::size_line), 1},
       {{"-5"}, "", Refused("-5", test::not_digits_line), 1},
       {{""}, "", Refused("", test::not_digits_line), 1},
-      // Nothing may follow the number's line, and that is looked at before the value.
+      // An argument is the number's line without its line end: a line feed anywhere refuses
+      // it, and that is looked at before the value.
+      {{"25\n"}, "", Refused("25\n", test::not_digits_line), 1},
+      {{"\n25"}, "", Refused("\n25", test::not_digits_line), 1},
       {{"25\nabc"}, "", Refused("25\nabc", test::not_digits_line), 1},
       {{"10000000000000\n0"}, "", Refused("10000000000000\n0", test::not_digits_line), 1},
+#ifndef _WIN32
+      // A byte above 0x7F is no digit and no blank, and no end of the argument either. (On
+      // Windows an argument is UTF-8 made from UTF-16, which never holds the byte 0xFF.)
+      {{"25\xff"}, "", Refused("25\xff", test::not_digits_line), 1},
+#endif
+      // Beyond the 64 bits of the value, from their largest number on: above the bound, or
+      // negative.
       {{"99999999999999999999"}, "", Refused("99999999999999999999", test::size_line), 1},
+      {{"9223372036854775807"}, "", Refused("9223372036854775807", test::size_line), 1},
+      {{"9223372036854775808"}, "", Refused("9223372036854775808", test::size_line), 1},
+      {{"-9223372036854775808"}, "", Refused("-9223372036854775808", test::not_digits_line), 1},
   };
   for (const auto& c : cases) {
     std::ostringstream out;
@@ -66,6 +78,35 @@ TEST(Report_Numbers, TheLargestNumberIsReportedAndTheNextRefused) {
       std::string::npos)
       << out.str();
   EXPECT_EQ(errors.str(), Refused("10000000000000", test::size_line));
+}
+
+// Records what has reached it at each flush.
+class Flushes_Recorded : public std::stringbuf {
+ public:
+  std::vector<std::string> flushed;
+
+ protected:
+  int sync() override {
+    flushed.push_back(str());
+    return 0;
+  }
+};
+
+// At a terminal each report goes out as soon as it is made; elsewhere the reports go out in
+// blocks, and the stream is flushed only before a refusal.
+TEST(Report_Numbers, EachReportFlushedOnlyWhenAsked) {
+  for (const bool flush_each_report : {true, false}) {
+    Flushes_Recorded buffer;
+    std::ostream out(&buffer);
+    std::ostringstream errors;
+    EXPECT_EQ(Report_Numbers({"25", "25", "0", "25"}, out, errors, flush_each_report), 1);
+    const std::vector<std::string> expected =
+        flush_each_report
+            ? std::vector<std::string>{report_25, report_25 + report_25, report_25 + report_25,
+                                       report_25 + report_25 + report_25}
+            : std::vector<std::string>{report_25 + report_25};
+    EXPECT_EQ(buffer.flushed, expected) << flush_each_report;
+  }
 }
 
 // Output that fails ends the run at once: later arguments are not judged, and the failure to

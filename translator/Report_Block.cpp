@@ -51,7 +51,6 @@ void Display_Report(Translator_base& translator, std::ostream& out, const Report
 
   // The two word lines go out as one list: the decimal words, with the rest appended.
   const Word_List& result = decimal_words;
-  result->reserve(decimal_words->size() + octal_words->size() + 4);
   result->push_back(texts.decimal_suffix);
   result->push_back("\n");
   result->insert(result->end(), octal_words->begin(), octal_words->end());
