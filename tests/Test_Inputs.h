@@ -5,8 +5,8 @@
 #include <boost/make_shared.hpp>
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/Input_Buffer.h"
@@ -51,13 +51,14 @@ inline boost::shared_ptr<Storage_Values> Storage(std::int64_t value) {
 // and then the end; or, with `error`, a read that fails with that errno where the end would be.
 inline Input_Buffer::Read_Function Reading(std::string text, int error = 0,
                                            std::size_t piece = 4096) {
-  return [text, error, piece, offset = std::size_t{0}](char* into, std::size_t size) mutable {
+  return [text = std::move(text), error, piece, offset = std::size_t{0}](char* into,
+                                                                         std::size_t size) mutable {
     if (offset == text.size() && error != 0) {
       errno = error;
       return -1L;
     }
     const std::size_t count = std::min({size, piece, text.size() - offset});
-    std::memcpy(into, text.data() + offset, count);
+    text.copy(into, count, offset);
     offset += count;
     return static_cast<long>(count);
   };

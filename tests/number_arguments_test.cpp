@@ -95,16 +95,16 @@ class Flushes_Recorded : public std::stringbuf {
 // At a terminal each report goes out as soon as it is made; elsewhere the reports go out in
 // blocks, and the stream is flushed only before a refusal.
 TEST(Report_Numbers, EachReportFlushedOnlyWhenAsked) {
+  const std::string two = report_25 + report_25;
+  const std::string three = two + report_25;
   for (const bool flush_each_report : {true, false}) {
     Flushes_Recorded buffer;
     std::ostream out(&buffer);
     std::ostringstream errors;
     EXPECT_EQ(Report_Numbers({"25", "25", "0", "25"}, out, errors, flush_each_report), 1);
     const std::vector<std::string> expected =
-        flush_each_report
-            ? std::vector<std::string>{report_25, report_25 + report_25, report_25 + report_25,
-                                       report_25 + report_25 + report_25}
-            : std::vector<std::string>{report_25 + report_25};
+        flush_each_report ? std::vector<std::string>{report_25, two, two, three}
+                          : std::vector<std::string>{two};
     EXPECT_EQ(buffer.flushed, expected) << flush_each_report;
   }
 }
