@@ -128,14 +128,13 @@ class Terminal_Session {
     if (go_on_input >= 0) close(go_on_input);
   }
 
-  // Ends whatever still runs on the terminal, as after a failed test: the program, or the shell
-  // and the job it runs in a process group of its own.
+  // A program still running after its test, which has failed, is ended with whatever else runs on
+  // the terminal: the shell, and the job it runs in a process group of its own. After a program
+  // that has ended, nothing is touched: an emulator's own processes stay for the next test.
   ~Terminal_Session() {
-    if (master >= 0) {
-      const pid_t foreground = tcgetpgrp(master);
-      if (foreground > 0) kill(-foreground, SIGKILL);
-    }
     if (pid > 0 && !ended) {
+      const pid_t foreground = master >= 0 ? tcgetpgrp(master) : -1;
+      if (foreground > 0) kill(-foreground, SIGKILL);
       kill(-pid, SIGKILL);
       waitpid(pid, &status, 0);
     }
