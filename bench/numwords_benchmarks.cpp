@@ -145,11 +145,12 @@ bool Same_As_Ours(Icu_Report& icu, const std::vector<std::int64_t>& numbers) {
   const std::size_t count = std::min<std::size_t>(numbers.size(), 100);
   std::vector<std::string> texts;
   for (std::size_t i = 0; i < count; ++i) texts.push_back(std::to_string(numbers[i]));
-  std::vector<const char*> arguments;
-  for (const std::string& text : texts) arguments.push_back(text.c_str());
+  std::vector<Operand> arguments;
+  for (const std::string& text : texts) arguments.emplace_back(text.c_str());
   std::ostringstream ours;
   std::ostringstream errors;
-  if (Report_Numbers(arguments, ours, errors) != 0) return false;
+  Input_Buffer no_input([](char*, std::size_t) { return 0L; });
+  if (Report_Numbers(arguments, no_input, ours, errors) != 0) return false;
   std::string icus;
   for (std::size_t i = 0; i < count; ++i) icu.Append(numbers[i], icus);
   return icus == ours.str();

@@ -23,6 +23,11 @@ void Console_Write(std::ostream& out, const std::vector<std::string>& windows_12
 // writes, with '?' for a character that the code page lacks.
 void Console_Write_Argument(std::ostream& out, const std::string& argument);
 
+// Writes text read from standard input, such as a refused line, as it was typed: on POSIX systems
+// its bytes as they are; on Windows, where it comes in the console's input code page, the way
+// Console_Write_Argument writes, with a replacement character for bytes that are no character.
+void Console_Write_Input(std::ostream& out, const std::string& typed);
+
 #ifdef _WIN32
 // A UTF-16 text, such as a command-line argument, in UTF-8.
 std::string Utf8_From_Wide(const wchar_t* text);

@@ -63,10 +63,10 @@ void Write_Wide(std::ostream& out, const std::wstring& wide, bool replacing) {
 }
 
 // Writes `text`, bytes of `code_page`, as Write_Wide does; bytes that are no text of that page
-// write nothing and fail `out`.
+// write nothing and fail `out`, or with `replacing` become the replacement character.
 void Write_From(std::ostream& out, UINT code_page, const std::string& text, bool replacing) {
   std::wstring wide;
-  if (Wide_From_Code_Page(code_page, text, wide)) {
+  if (Wide_From_Code_Page(code_page, text, wide, replacing)) {
     Write_Wide(out, wide, replacing);
   } else {
     out.setstate(std::ios::failbit);
@@ -87,6 +87,12 @@ void Console_Write(std::ostream& out, const std::vector<std::string>& windows_12
 
 void Console_Write_Argument(std::ostream& out, const std::string& argument) {
   Write_From(out, CP_UTF8, argument, true);
+}
+
+void Console_Write_Input(std::ostream& out, const std::string& typed) {
+  // The page that the console's input comes in; without a console, the OEM one stands in.
+  const UINT console = GetConsoleCP();
+  Write_From(out, console != 0 ? console : GetOEMCP(), typed, true);
 }
 
 std::string Utf8_From_Wide(const wchar_t* text) {

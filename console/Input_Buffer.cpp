@@ -35,6 +35,7 @@ Input_Buffer::Input_Buffer(Read_Function read_function)
 
 int Input_Buffer::Refill() {
   if (error != 0) return end;
+  if (flushed != nullptr) flushed->flush();
   long count = 0;
   while ((count = read_some(buffer.get(), buffer_size)) < 0 && errno == EINTR) {
   }

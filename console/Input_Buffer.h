@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <ostream>
 
 namespace numwords {
 
@@ -34,10 +35,15 @@ class Input_Buffer {
   // The errno of the read that failed, or 0 while every read has succeeded.
   int Error() const noexcept { return error; }
 
+  // From now on, `out` is flushed before each read, so that what was written for the input
+  // before goes out while the next input is awaited.
+  void Flush_Before_Reading(std::ostream& out) noexcept { flushed = &out; }
+
  private:
   int Refill();
 
   Read_Function read_some;
+  std::ostream* flushed = nullptr;
   std::unique_ptr<char[]> buffer;
   const char* next = nullptr;
   const char* last = nullptr;

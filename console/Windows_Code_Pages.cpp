@@ -4,16 +4,17 @@
 
 namespace numwords {
 
-bool Wide_From_Code_Page(UINT code_page, const std::string& bytes, std::wstring& wide) {
+bool Wide_From_Code_Page(UINT code_page, const std::string& bytes, std::wstring& wide,
+                         bool replacing) {
   wide.clear();
   if (bytes.empty()) return true;
+  const DWORD flags = replacing ? 0 : MB_ERR_INVALID_CHARS;
   const int size = static_cast<int>(bytes.size());
-  const int wide_size =
-      MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, bytes.data(), size, nullptr, 0);
+  const int wide_size = MultiByteToWideChar(code_page, flags, bytes.data(), size, nullptr, 0);
   if (wide_size <= 0) return false;
   wide.resize(static_cast<std::size_t>(wide_size));
-  return MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, bytes.data(), size, &wide[0],
-                             wide_size) == wide_size;
+  return MultiByteToWideChar(code_page, flags, bytes.data(), size, &wide[0], wide_size) ==
+         wide_size;
 }
 
 bool Code_Page_From_Wide(UINT code_page, const std::wstring& wide, std::string& bytes,

@@ -5,24 +5,48 @@
 #include <string>
 #include <vector>
 
+#include "driver/Report_Options.h"
+
 namespace numwords {
 
-// What the command line asks for. Without arguments it is the dialogue; numbers as arguments ask
-// for their reports; `--help` (`-h`, and `/?` on Windows) and `--version` ask for a text instead.
-// An option is `--`, or `-` and then a letter or a second `-`; any other argument is a number, `-5`
-// and `-` included. `--` ends the options. An unknown option is refused before anything is done.
+// A number argument, or "-": the numbers of standard input, one a line.
+struct Operand {
+  // A number argument; implicit, so that a list of them can be written as their texts.
+  Operand(const char* number) : text(number) {}  // NOLINT(google-explicit-constructor)
+  static Operand Standard_Input() {
+    Operand input("-");
+    input.standard_input = true;
+    return input;
+  }
+
+  const char* text;  // a pointer into argv
+  bool standard_input = false;
+};
+
+// What the command line asks for. Without operands it is the dialogue; operands ask for their
+// reports; `--help` (`-h`, and `/?` on Windows) and `--version` ask for a text instead. Options
+// are as getopt takes them: `-w -l ru`, `-wlru`, `--language=ru`, `--language ru`. An option is
+// `--`, or `-` and then a letter or a second `-`; `-` alone stands for standard input, and any
+// other argument is a number, `-5` included. `--` ends the options, so that every argument after
+// it is a number, `-` too. An option that is unknown or lacks its value is refused before
+// anything is done.
 struct Command_Line {
   enum class Request : std::uint8_t { dialogue, numbers, help, version, refused };
 
   Request request = Request::dialogue;
-  std::vector<const char*> numbers;  // the number arguments, in order: pointers into argv
-  std::string refused_option;        // the first unknown option, when refused
+  Report_Options options;
+  std::vector<Operand> operands;  // in order
+  // When refused, the line for standard error: "numwords: ", these three, a line end. The
+  // middle one is what the user typed, to be shown as typed.
+  std::string refusal_before;
+  std::string refused;
+  std::string refusal_after;
 
   static Command_Line Parse(int argc, const char* const argv[]);
 };
 
-// The text of `numwords --help`: what the program does, how a number is read, the exit statuses
-// and where the manual is.
+// The text of `numwords --help`: what the program does, its options, how a number is read, the
+// exit statuses and where the manual is.
 std::string Usage_Text();
 
 // The text of `numwords --version`: "numwords" and the project's version, and a line end.

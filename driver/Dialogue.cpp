@@ -12,8 +12,8 @@ namespace numwords {
 namespace {
 
 void Run(Input_Buffer& in, std::ostream& out, std::ostream& errors, bool prompt_on_errors,
-         const std::function<void(std::ostream&)>& wait_for_key) {
-  Number_Report report;
+         const std::function<void(std::ostream&)>& wait_for_key, const Report_Options& options) {
+  Number_Report report(options);
 
   const std::string prompt = Windows_1251_From_Utf8("Введите число: ");
   Console_Write(out, prompt);
@@ -32,9 +32,10 @@ void Run(Input_Buffer& in, std::ostream& out, std::ostream& errors, bool prompt_
 }  // namespace
 
 int Run_Dialogue(Input_Buffer& in, std::ostream& out, std::ostream& errors,
-                 const std::function<void(std::ostream&)>& wait_for_key, bool prompt_on_errors) {
+                 const std::function<void(std::ostream&)>& wait_for_key, bool prompt_on_errors,
+                 const Report_Options& options) {
   try {
-    Run(in, out, errors, prompt_on_errors, wait_for_key);
+    Run(in, out, errors, prompt_on_errors, wait_for_key, options);
     return 0;
   } catch (const Input_Error& error) {
     // No number came, so there is nothing to refuse: the failure is the input's.

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "console/Input_Buffer.h"
+#include "driver/Report_Options.h"
 
 namespace numwords {
 
@@ -12,10 +13,11 @@ namespace numwords {
 // report blocks or one error line on `out`, then one call of `wait_for_key` with `out`. A failed
 // read of `in`, and the reason behind an unknown error, go to `errors` as a line each. With
 // `prompt_on_errors` the prompt goes to `errors` too: for a user who types at a terminal while
-// `out` leads elsewhere. Returns the exit status: 0 after a complete run, 1 after a failure.
+// `out` leads elsewhere. The report is the one `options` ask for. Returns the exit status: 0
+// after a complete run, 1 after a failure.
 int Run_Dialogue(Input_Buffer& in, std::ostream& out, std::ostream& errors,
                  const std::function<void(std::ostream&)>& wait_for_key,
-                 bool prompt_on_errors = false);
+                 bool prompt_on_errors = false, const Report_Options& options = {});
 
 }  // namespace numwords
 

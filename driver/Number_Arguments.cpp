@@ -2,35 +2,110 @@
 
 #include <exception>
 #include <stdexcept>
+#include <string>
 
 #include "console/Console_Text.h"
 #include "driver/Number_Line.h"
 #include "driver/Number_Report.h"
 
 namespace numwords {
+namespace {
 
-int Report_Numbers(const std::vector<const char*>& numbers, std::ostream& out, std::ostream& errors,
-                   bool flush_each_report) {
-  try {
-    Number_Report report;
-    int status = 0;
-    for (const char* number : numbers) {
-      try {
-        report.Load(Number_Of_Argument(number));
-        report.Write(out);
-        if (flush_each_report) out.flush();
-      } catch (const std::runtime_error& refusal) {
-        // The reports before it go out first, so that the refusal keeps its place among them
-        // where both streams lead to one file. A block that could not be written: the caller
-        // reports the output's failure.
-        if (!out.flush()) return 1;
-        errors << "numwords: '";
-        Console_Write_Argument(errors, number);
-        errors << "': " << refusal.what() << std::endl;
-        status = 1;
-      }
+// The reports of one run's operands, one after another.
+class Operand_Reports {
+ public:
+  Operand_Reports(Input_Buffer& numbers_in, std::ostream& report_out, std::ostream& error_out,
+                  const Report_Options& options, bool flush_each)
+      : input(numbers_in),
+        out(report_out),
+        errors(error_out),
+        report(options),
+        flush_each_report(flush_each) {}
+
+  // False when the output has failed, which ends the run.
+  bool Report_Argument(const char* number) {
+    try {
+      report.Load(Number_Of_Argument(number));
+      return Write();
+    } catch (const std::runtime_error& refusal) {
+      if (!Before_Error_Line()) return false;
+      errors << "numwords: '";
+      Console_Write_Argument(errors, number);
+      errors << "': " << refusal.what() << std::endl;
+      return true;
     }
-    return status;
+  }
+
+  bool Report_Standard_Input() {
+    try {
+      while (Read_Input_Line(input, line)) {
+        ++line_number;
+        if (line.blank) continue;
+        if (!Report_Line()) return false;
+      }
+    } catch (const Input_Error& error) {
+      if (!Before_Error_Line()) return false;
+      errors << "numwords: could not read standard input: " << error.what() << std::endl;
+    }
+    return true;
+  }
+
+  int Status() const { return status; }
+
+ private:
+  bool Report_Line() {
+    try {
+      if (!line.refusal.empty()) throw std::runtime_error(line.refusal);
+      report.Load(line.value);
+      return Write();
+    } catch (const std::runtime_error& refusal) {
+      if (!Before_Error_Line()) return false;
+      errors << "numwords: line " << line_number << ": '";
+      Console_Write_Input(errors, line.text);
+      errors << "': " << refusal.what() << std::endl;
+      return true;
+    }
+  }
+
+  bool Write() {
+    report.Write(out);
+    if (flush_each_report) out.flush();
+    return true;
+  }
+
+  // The reports before a line on `errors` go out first, so that the line keeps its place among
+  // them where both streams lead to one file; false when they cannot be written, which ends the
+  // run (a block that could not be written throws the refusal that brings us here).
+  bool Before_Error_Line() {
+    status = 1;
+    return static_cast<bool>(out.flush());
+  }
+
+  Input_Buffer& input;
+  std::ostream& out;
+  std::ostream& errors;
+  Number_Report report;
+  bool flush_each_report;
+  Input_Line line;
+  unsigned long long line_number = 0;
+  int status = 0;
+};
+
+}  // namespace
+
+int Report_Numbers(const std::vector<Operand>& operands, Input_Buffer& input, std::ostream& out,
+                   std::ostream& errors, const Report_Options& options, bool flush_each_report) {
+  try {
+    Operand_Reports reports(input, out, errors, options, flush_each_report);
+    // Standard input's reports go out whenever it is read, so that a number typed at a terminal
+    // or sent down a pipe line by line gets its answer at once.
+    input.Flush_Before_Reading(out);
+    for (const Operand& operand : operands) {
+      const bool written = operand.standard_input ? reports.Report_Standard_Input()
+                                                  : reports.Report_Argument(operand.text);
+      if (!written) return 1;
+    }
+    return reports.Status();
   } catch (const std::exception& error) {
     // After the reports already made, as a refusal is.
     out.flush();

@@ -4,16 +4,25 @@
 #include <ostream>
 #include <vector>
 
+#include "console/Input_Buffer.h"
+#include "driver/Command_Line.h"
+#include "driver/Report_Options.h"
+
 namespace numwords {
 
-// Reports each of `numbers`, command-line arguments, in order: its Russian block, an empty line,
-// its English block and an empty line on `out`, with no prompt and no key wait. An argument that
-// is refused gets one line on `errors`, "numwords: '<argument>': <message>", and the rest are
-// still reported. Returns 1 when any was refused, else 0. A failure that is no refusal (the
-// program's own set-up) and output that cannot be written end the run at once. `out` is flushed
-// before each refusal, and after each report when `flush_each_report` is set (a terminal, where
-// each report is to show as soon as it is made).
-int Report_Numbers(const std::vector<const char*>& numbers, std::ostream& out, std::ostream& errors,
+// Reports each of `operands` in order, as `options` ask, on `out`, with no prompt and no key
+// wait: a number argument, or for standard input each number of `input`, one a line, where a
+// line of blanks is skipped. A refused argument gets one line on `errors`, "numwords:
+// '<argument>': <message>", a refused line "numwords: line <N>: '<text>': <message>" (N counted
+// from 1 over all of standard input), and the rest are still reported. A failed read of `input`
+// gets its line and ends standard input's numbers. Returns 1 when anything was refused or could
+// not be read, else 0. A failure that is no refusal (the program's own set-up) and output that
+// cannot be written end the run at once. `out` is flushed before each line on `errors`, before
+// each read of `input`, so that each report goes out once its line has come, and after each
+// report when `flush_each_report` is set (a terminal, where each report is to show as soon as it
+// is made).
+int Report_Numbers(const std::vector<Operand>& operands, Input_Buffer& input, std::ostream& out,
+                   std::ostream& errors, const Report_Options& options = {},
                    bool flush_each_report = false);
 
 }  // namespace numwords

@@ -69,6 +69,59 @@ std::int64_t Read_Number_Line(Input_Buffer& in) {
   }));
 }
 
+bool Read_Input_Line(Input_Buffer& in, Input_Line& line) {
+  const std::size_t shown_bytes = 80;
+  int first = in.Get();
+  if (first == end_of_input) {
+    if (in.Error() != 0) throw Input_Error(std::strerror(in.Error()));
+    return false;
+  }
+  line.text.clear();
+  line.refusal.clear();
+  std::size_t size = 0;  // the bytes of the line before its line feed
+  bool blank = true;
+  bool ended = false;
+  bool carriage_return_last = false;
+  const auto next = [&]() -> int {
+    if (ended) return end_of_input;
+    int c = first;
+    if (c != end_of_input) {
+      first = end_of_input;
+    } else {
+      c = in.Get();
+    }
+    if (c == end_of_input) {
+      if (in.Error() != 0) throw Input_Error(std::strerror(in.Error()));
+      ended = true;
+      return end_of_input;
+    }
+    if (c == '\n') {
+      ended = true;
+      return end_of_input;
+    }
+    // One byte more than is shown tells whether the text is cut.
+    if (size++ <= shown_bytes) line.text += static_cast<char>(c);
+    if (!Blank_On_Line(c)) blank = false;
+    carriage_return_last = c == '\r';
+    return c;
+  };
+  try {
+    line.value = Bounded(Read_Value(next));
+  } catch (const std::runtime_error& refusal) {
+    line.refusal = refusal.what();
+  }
+  while (next() != end_of_input) {
+  }
+  line.blank = blank;
+  // A CR before the line feed is part of the line end; a line cut short does not show it.
+  if (carriage_return_last && size <= shown_bytes + 1) line.text.pop_back();
+  if (line.text.size() > shown_bytes) {
+    line.text.resize(shown_bytes);
+    line.text += "...";
+  }
+  return true;
+}
+
 std::int64_t Number_Of_Argument(const std::string& argument) {
   if (argument.find('\n') != std::string::npos) throw std::runtime_error(not_digits_message);
   std::size_t next = 0;

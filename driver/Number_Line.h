@@ -27,6 +27,21 @@ std::int64_t Read_Number_Line(Input_Buffer& in);
 // argument is the number's line without its line end, so a line feed in it refuses it.
 std::int64_t Number_Of_Argument(const std::string& argument);
 
+// One line of standard input's numbers, as Read_Input_Line judges it.
+struct Input_Line {
+  bool blank = false;      // only blanks, or nothing: no number and no refusal
+  std::int64_t value = 0;  // the number, when the line is neither blank nor refused
+  std::string refusal;     // the refusal's message, when refused
+  // The line without its line end ("\n" or "\r\n"): its first 80 bytes, and "..." when it is
+  // longer.
+  std::string text;
+};
+
+// Reads the next line of `in`, up to its line end or the input's end, and judges it by the rule
+// of the number's line; a line is never held whole, whatever its length. False, with nothing
+// read, when the input has ended; throws Input_Error when it could not be read.
+bool Read_Input_Line(Input_Buffer& in, Input_Line& line);
+
 }  // namespace numwords
 
 #endif

@@ -1,33 +1,72 @@
 #include "driver/Number_Report.h"
 
+#include <boost/lexical_cast.hpp>
 #include <boost/make_shared.hpp>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "english/Translator_eng.h"
 #include "russian/Translator_rus.h"
 
 namespace numwords {
 
-Number_Report::Number_Report()
-    : russian(boost::make_shared<Translator_rus>()),
+Number_Report::Number_Report(const Report_Options& report_options)
+    : options(report_options),
+      russian(boost::make_shared<Translator_rus>()),
       english(boost::make_shared<Translator_eng>()),
-      storage(boost::make_shared<Storage_Values>()) {}
+      storage(boost::make_shared<Storage_Values>()),
+      decimal_digits(boost::make_shared<std::vector<int>>()),
+      words(boost::make_shared<std::vector<std::string>>()) {}
 
 void Number_Report::Load(std::int64_t value) {
   storage->Set_Value(value);
-  if (!russian->Init(storage)) {
+  if (options.words_only) {
+    // Only the decimal number is spelled, and without a block: the translators keep nothing.
+    decimal_digits->clear();
+    for (const char c : *storage->Get_Decimal_Text()) {
+      decimal_digits->push_back(boost::lexical_cast<int>(c));
+    }
+    return;
+  }
+  if (options.Russian() && !russian->Init(storage)) {
     throw std::runtime_error("Error in initialization in class Translator_rus.");
   }
-  if (!english->Init(storage)) {
+  if (options.English() && !english->Init(storage)) {
     throw std::runtime_error("Error in initialization in class Translator_eng.");
   }
 }
 
 void Number_Report::Write(std::ostream& out) {
-  russian->Display(out);
-  out << '\n';
-  english->Display(out);
-  out << '\n';
+  if (options.words_only) {
+    if (options.Russian()) {
+      Write_Words(*russian, out, "Can't translate input decimal value in russian language.",
+                  "Can't display the result in russian language.");
+    }
+    if (options.English()) {
+      Write_Words(*english, out, "Can't translate input decimal value in english language.",
+                  "Can't display the result in english language.");
+    }
+    return;
+  }
+  if (options.Russian()) {
+    russian->Display(out);
+    out << '\n';
+  }
+  if (options.English()) {
+    english->Display(out);
+    out << '\n';
+  }
+}
+
+void Number_Report::Write_Words(Translator_base& translator, std::ostream& out,
+                                const char* translate_failure, const char* display_failure) {
+  words->clear();
+  if (!translator.Translate(decimal_digits, words)) throw std::runtime_error(translate_failure);
+  // Every word ends in its space: the line's last one goes without it.
+  words->back().pop_back();
+  words->push_back("\n");
+  if (!translator.Print_Words(out, words)) throw std::runtime_error(display_failure);
 }
 
 }  // namespace numwords

@@ -5,31 +5,43 @@
 #include <cstdint>
 #include <ostream>
 
+#include "driver/Report_Options.h"
 #include "storage/Storage_Values.h"
+#include "translator/Lists.h"
 #include "translator/Translator_base.h"
 
 namespace numwords {
 
 // The three long-lived objects of a run, the Russian and the English translator and the storage,
-// and the steps that report one number with them. One Number_Report serves any count of numbers,
-// one after another.
+// and the steps that report one number with them, as `options` ask. One Number_Report serves any
+// count of numbers, one after another.
 class Number_Report {
  public:
   // Creates the Russian translator, then the English one, then the storage.
-  Number_Report();
+  explicit Number_Report(const Report_Options& options = {});
 
-  // Stores `value` and loads both translators with its digits. Throws std::runtime_error with
-  // the refusal's message when the value is not accepted or a translator cannot be loaded.
+  // Stores `value` and loads the translators of the report with its digits; for the words alone,
+  // its decimal digits. Throws std::runtime_error with the refusal's message when the value is
+  // not accepted or a translator cannot be loaded.
   void Load(std::int64_t value);
 
-  // Writes the Russian block of the loaded number, an empty line, the English block and an empty
-  // line. Throws std::runtime_error when a block cannot be written.
+  // Writes what the options ask for the loaded number: each language's block and an empty line
+  // after it, or each language's line of words. Throws std::runtime_error when it cannot be
+  // written.
   void Write(std::ostream& out);
 
  private:
+  // The words of the decimal number, one space between them, and a line end; through the
+  // translator's Translate and Print_Words, with the language's messages when they fail.
+  void Write_Words(Translator_base& translator, std::ostream& out, const char* translate_failure,
+                   const char* display_failure);
+
+  Report_Options options;
   boost::shared_ptr<Translator_base> russian;
   boost::shared_ptr<Translator_base> english;
   boost::shared_ptr<Storage_Values> storage;
+  Digit_List decimal_digits;  // for the words alone
+  Word_List words;
 };
 
 }  // namespace numwords

@@ -32,10 +32,10 @@ int Run(int argc, const char* const argv[]) {
   int status = 0;
   switch (command.request) {
     case Command_Line::Request::refused:
-      // Shown as it was typed, as a refused number is.
-      errors << "numwords: unknown option '";
-      numwords::Console_Write_Argument(errors, command.refused_option);
-      errors << "'; see 'numwords --help'.\n";
+      // What the user typed is shown as typed, as a refused number is.
+      errors << "numwords: " << command.refusal_before;
+      numwords::Console_Write_Argument(errors, command.refused);
+      errors << command.refusal_after << '\n';
       return 2;
     case Command_Line::Request::help:
       out << numwords::Usage_Text();
@@ -43,16 +43,19 @@ int Run(int argc, const char* const argv[]) {
     case Command_Line::Request::version:
       out << numwords::Version_Text();
       break;
-    case Command_Line::Request::numbers:
-      status = numwords::Report_Numbers(command.numbers, out, errors,
+    case Command_Line::Request::numbers: {
+      numwords::Input_Buffer input(standard_input);
+      status = numwords::Report_Numbers(command.operands, input, out, errors, command.options,
                                         numwords::Standard_Output_Is_Terminal());
       break;
+    }
     case Command_Line::Request::dialogue: {
       numwords::Input_Buffer input(standard_input);
       // Typed at a terminal while the output goes elsewhere: the prompt shows there too.
       status = numwords::Run_Dialogue(
           input, out, errors, numwords::Wait_For_Key,
-          numwords::Standard_Input_Is_Terminal() && !numwords::Standard_Output_Is_Terminal());
+          numwords::Standard_Input_Is_Terminal() && !numwords::Standard_Output_Is_Terminal(),
+          command.options);
       break;
     }
   }

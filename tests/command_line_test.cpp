@@ -8,6 +8,7 @@
 namespace numwords {
 namespace {
 
+using Languages = Report_Options::Languages;
 using Request = Command_Line::Request;
 
 Command_Line Parsed(std::vector<const char*> arguments) {
@@ -15,63 +16,116 @@ Command_Line Parsed(std::vector<const char*> arguments) {
   return Command_Line::Parse(static_cast<int>(arguments.size()), arguments.data());
 }
 
-std::vector<std::string> Numbers(const Command_Line& command) {
-  return std::vector<std::string>(command.numbers.begin(), command.numbers.end());
+// The operands as text, standard input as "(standard input)".
+std::vector<std::string> Operands(const Command_Line& command) {
+  std::vector<std::string> texts;
+  for (const Operand& operand : command.operands) {
+    texts.push_back(operand.standard_input ? "(standard input)" : operand.text);
+  }
+  return texts;
 }
 
 TEST(Command_Line, ArgumentsAndWhatTheyAskFor) {
   const struct {
     std::vector<const char*> arguments;
     Request request;
-    std::vector<std::string> numbers;
+    std::vector<std::string> operands;
   } cases[] = {
       {{}, Request::dialogue, {}},
       {{"25"}, Request::numbers, {"25"}},
       {{"8", "1,000", "64"}, Request::numbers, {"8", "1,000", "64"}},
-      // Only '-' and a letter, or "--", begins an option: every other argument is a number,
-      // which its report judges.
+      // Only '-' and a letter, or "--", begins an option, and "-" alone is standard input:
+      // every other argument is a number, which its report judges.
       {{"-5"}, Request::numbers, {"-5"}},
-      {{"-1,000", "-5 ", "-", "- 5", "-+5", "-"},
-       Request::numbers,
-       {"-1,000", "-5 ", "-", "- 5", "-+5", "-"}},
+      {{"-1,000", "-5 ", "- 5", "-+5"}, Request::numbers, {"-1,000", "-5 ", "- 5", "-+5"}},
       {{"", " 25 ", "+7"}, Request::numbers, {"", " 25 ", "+7"}},
-      // "--" ends the options; a second one is a number.
-      {{"--", "--help", "-x", "--"}, Request::numbers, {"--help", "-x", "--"}},
+      {{"-"}, Request::numbers, {"(standard input)"}},
+      {{"25", "-", "9", "-"},
+       Request::numbers,
+       {"25", "(standard input)", "9", "(standard input)"}},
+      // "--" ends the options; a second one is a number, and so is "-" after it.
+      {{"--", "--help", "-x", "--", "-"}, Request::numbers, {"--help", "-x", "--", "-"}},
       {{"--"}, Request::dialogue, {}},
       {{"25", "--", "-5"}, Request::numbers, {"25", "-5"}},
       // Options are looked at first: help wins over the version, both over numbers.
       {{"25", "--version"}, Request::version, {"25"}},
       {{"--version", "-h", "25"}, Request::help, {"25"}},
       {{"--help"}, Request::help, {}},
+      {{"-wh"}, Request::help, {}},
+      {{"-w", "-l", "en"}, Request::dialogue, {}},
   };
   for (const auto& c : cases) {
     const Command_Line command = Parsed(c.arguments);
     const std::string shown = c.arguments.empty() ? "(none)" : c.arguments.front();
     EXPECT_EQ(command.request, c.request) << shown;
-    EXPECT_EQ(Numbers(command), c.numbers) << shown;
+    EXPECT_EQ(Operands(command), c.operands) << shown;
   }
 }
 
-TEST(Command_Line, AnUnknownOptionRefusesTheWholeCommandLine) {
+// As getopt takes them: a letter's value in the rest of its argument or in the next one, letters
+// together, long options with "=" or a space; the last language given counts.
+TEST(Command_Line, OptionsOfTheReport) {
   const struct {
     std::vector<const char*> arguments;
-    const char* refused;
+    Languages languages;
+    bool words_only;
+    std::vector<std::string> operands;
   } cases[] = {
-      // Every letter after '-', from the first to the last of each case.
-      {{"-x"}, "-x"},
-      {{"-a"}, "-a"},
-      {{"-z"}, "-z"},
-      {{"-A"}, "-A"},
-      {{"-Z5"}, "-Z5"},
-      {{"25", "--bogus"}, "--bogus"},
-      {{"--help", "--helpme"}, "--helpme"},
-      {{"--5"}, "--5"},
-      {{"-v", "--"}, "-v"},
+      {{"25"}, Languages::both, false, {"25"}},
+      {{"-l", "ru", "25"}, Languages::russian, false, {"25"}},
+      {{"-lru", "25"}, Languages::russian, false, {"25"}},
+      {{"--language=en", "25"}, Languages::english, false, {"25"}},
+      {{"--language", "en", "25"}, Languages::english, false, {"25"}},
+      {{"-l", "ru", "-l", "en", "25"}, Languages::english, false, {"25"}},
+      {{"-w", "25"}, Languages::both, true, {"25"}},
+      {{"--words", "25"}, Languages::both, true, {"25"}},
+      {{"-wl", "en", "25"}, Languages::english, true, {"25"}},
+      {{"-wlen", "-"}, Languages::english, true, {"(standard input)"}},
+      {{"25", "-w", "8", "-l", "ru"}, Languages::russian, true, {"25", "8"}},
+      // The value is taken whatever it looks like; after "--", -w is a number.
+      {{"-l", "en", "--", "-w"}, Languages::english, false, {"-w"}},
   };
   for (const auto& c : cases) {
     const Command_Line command = Parsed(c.arguments);
-    EXPECT_EQ(command.request, Request::refused) << c.refused;
-    EXPECT_EQ(command.refused_option, c.refused);
+    const std::string shown = c.arguments.front();
+    EXPECT_EQ(command.request, Request::numbers) << shown;
+    EXPECT_EQ(command.options.languages, c.languages) << shown;
+    EXPECT_EQ(command.options.words_only, c.words_only) << shown;
+    EXPECT_EQ(Operands(command), c.operands) << shown;
+  }
+}
+
+TEST(Command_Line, AWrongOptionRefusesTheWholeCommandLine) {
+  const std::string see_help = "'; see 'numwords --help'.";
+  const struct {
+    std::vector<const char*> arguments;
+    std::string line;  // the parts of the refusal's line, with the typed part in brackets
+  } cases[] = {
+      // Every letter after '-', from the first to the last of each case.
+      {{"-x"}, "unknown option '[-x]" + see_help},
+      {{"-a"}, "unknown option '[-a]" + see_help},
+      {{"-z"}, "unknown option '[-z]" + see_help},
+      {{"-A"}, "unknown option '[-A]" + see_help},
+      {{"-Z5"}, "unknown option '[-Z5]" + see_help},
+      {{"-wx"}, "unknown option '[-wx]" + see_help},
+      {{"25", "--bogus"}, "unknown option '[--bogus]" + see_help},
+      {{"--help", "--helpme"}, "unknown option '[--helpme]" + see_help},
+      {{"--5"}, "unknown option '[--5]" + see_help},
+      {{"-v", "--"}, "unknown option '[-v]" + see_help},
+      {{"-l", "xx", "25"}, "unknown language '[xx]'; use ru or en."},
+      {{"--language=xx"}, "unknown language '[xx]'; use ru or en."},
+      {{"--language="}, "unknown language '[]'; use ru or en."},
+      {{"-lRU"}, "unknown language '[RU]'; use ru or en."},
+      {{"25", "-l"}, "option '[-l]' needs a language; use ru or en."},
+      {{"-wl"}, "option '[-l]' needs a language; use ru or en."},
+      {{"--language"}, "option '[--language]' needs a language; use ru or en."},
+      {{"--words=x"}, "option '[--words]' takes no value; see 'numwords --help'."},
+      {{"--help=x"}, "option '[--help]' takes no value; see 'numwords --help'."},
+  };
+  for (const auto& c : cases) {
+    const Command_Line command = Parsed(c.arguments);
+    EXPECT_EQ(command.request, Request::refused) << c.line;
+    EXPECT_EQ(command.refusal_before + "[" + command.refused + "]" + command.refusal_after, c.line);
   }
 }
 

@@ -135,7 +135,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (input.find('\0') != std::string::npos) return 0;
   std::ostringstream report;
   std::ostringstream refusals;
-  const int argument_status = numwords::Report_Numbers({input.c_str()}, report, refusals);
+  numwords::Input_Buffer no_input([](char*, std::size_t) { return 0L; });
+  const int argument_status =
+      numwords::Report_Numbers({input.c_str()}, no_input, report, refusals);
   const Reading argument = Read(input, true);
   const std::string expected_report =
       argument.refusal ? "" : Report(argument.number).substr(std::string(prompt_line).size() + 1);

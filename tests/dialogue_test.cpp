@@ -52,6 +52,28 @@ TEST(Dialogue, CompleteRunWaitsForOneKey) {
   EXPECT_EQ(result.errors, "");
 }
 
+// The dialogue's report is the one the options ask for, after the same prompt and empty line.
+TEST(Dialogue, ReportAsTheOptionsAsk) {
+  using Languages = Report_Options::Languages;
+  const struct {
+    Report_Options options;
+    std::string report;
+  } cases[] = {
+      {{Languages::english, true}, "twenty five\n"},
+      {{Languages::both, true}, test::Console_Bytes("двадцать пять\n") + "twenty five\n"},
+      {{Languages::russian, false}, test::Console_Bytes(test::russian_block_25) + "\n"},
+  };
+  for (const auto& c : cases) {
+    Input_Buffer in(test::Reading("25\n"));
+    std::ostringstream out;
+    std::ostringstream errors;
+    const int status = Run_Dialogue(
+        in, out, errors, [](std::ostream&) {}, false, c.options);
+    EXPECT_EQ(out.str(), prompt_line + "\n" + c.report);
+    EXPECT_EQ(status, 0);
+  }
+}
+
 TEST(Dialogue, EveryFailureWritesItsLineAndWaitsForOneKey) {
   const struct {
     const char* input;

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,10 +54,14 @@ struct Streams {
   bool stdout_closed = false;         // no standard output at all
   bool stdout_reader_gone = false;    // a pipe whose reading end is already closed
   bool sigpipe_ignored = false;       // started with SIGPIPE ignored, as some shells do
+  // Standard input is a socket that gives the input and then fails, as a read that fails part
+  // way: its peer goes with data unread, which resets the connection.
+  bool input_then_reset = false;
   // Spaces fed before or after the input, made as they are written: the test's own memory stays
   // small, and so does what the child's peak resident set inherits from it at the start.
   std::size_t spaces_first = 0;
   std::size_t spaces_after = 0;
+  std::string filler = " ";  // what the spaces are made of, repeated; its size divides 64 KiB
   std::vector<std::string> arguments = {};
 };
 
@@ -76,8 +81,16 @@ Process_Result Run_Program(const std::string& input, const Streams& streams = {}
   const int out_target = stdout_path ? open(stdout_path, O_WRONLY | O_CLOEXEC) : out_pipe[1];
   EXPECT_GE(out_target, 0);
   const char* const stdin_path = streams.stdin_path;
-  const int in_source = stdin_path ? open(stdin_path, O_RDONLY | O_CLOEXEC) : in_pipe[0];
+  int in_source = stdin_path ? open(stdin_path, O_RDONLY | O_CLOEXEC) : in_pipe[0];
   EXPECT_GE(in_source, 0);
+  if (streams.input_then_reset) {
+    int ends[2] = {-1, -1};
+    EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+    EXPECT_EQ(write(ends[0], "x", 1), 1);  // unread by the peer
+    EXPECT_EQ(write(ends[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+    close(ends[1]);
+    in_source = ends[0];
+  }
   if (streams.stdout_reader_gone) Close(std::exchange(out_pipe[0], -1));
 
   numwords::test::Child_Process child;
@@ -98,7 +111,7 @@ Process_Result Run_Program(const std::string& input, const Streams& streams = {}
   Close(out_pipe[1]);
   Close(err_pipe[1]);
   if (stdout_path) Close(out_target);
-  if (stdin_path) Close(in_source);
+  if (stdin_path || streams.input_then_reset) Close(in_source);
   Process_Result result{"", "", -1, 0, 0};
   if (pid < 0) {
     for (const int fd : {in_pipe[1], out_pipe[0], err_pipe[0]}) Close(fd);
@@ -110,10 +123,11 @@ Process_Result Run_Program(const std::string& input, const Streams& streams = {}
   // leaves behind (an emulator's server) may hold the pipes open much longer.
   const std::size_t input_size = streams.spaces_first + input.size() + streams.spaces_after;
   const std::size_t input_end = streams.spaces_first + input.size();
-  const std::string spaces(std::size_t{64} << 10, ' ');
+  std::string spaces;
+  while (spaces.size() < (std::size_t{64} << 10)) spaces += streams.filler;
   std::size_t written = 0;
   int in_fd = in_pipe[1];
-  if (input_size == 0 || stdin_path) Close(std::exchange(in_fd, -1));
+  if (input_size == 0 || stdin_path || streams.input_then_reset) Close(std::exchange(in_fd, -1));
   struct pollfd fds[3] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}, {in_fd, POLLOUT, 0}};
   for (const struct pollfd& f : fds) {
     if (f.fd >= 0) fcntl(f.fd, F_SETFL, fcntl(f.fd, F_GETFL) | O_NONBLOCK);
@@ -141,8 +155,11 @@ Process_Result Run_Program(const std::string& input, const Streams& streams = {}
                                           ? streams.spaces_first - written
                                       : written >= input_end ? input_size - written
                                                              : 0;
+      // A write may take part of a chunk: the next one goes on where the filler stopped.
+      const std::size_t in_filler = written % streams.filler.size();
       const ssize_t n = spaces_left > 0
-                            ? write(fds[2].fd, spaces.data(), std::min(spaces.size(), spaces_left))
+                            ? write(fds[2].fd, spaces.data() + in_filler,
+                                    std::min(spaces.size() - in_filler, spaces_left))
                             : write(fds[2].fd, input.data() + (written - streams.spaces_first),
                                     input_end - written);
       if (n > 0) written += static_cast<std::size_t>(n);
@@ -393,8 +410,8 @@ std::string Argument_Refused(const std::string& argument, const std::string& lin
 }
 
 // Each argument is reported in order, with no prompt; a refused one gets its line on standard
-// error and the others are still reported. Standard input is never read: what it holds would
-// change the output if it were.
+// error and the others are still reported. Standard input is read only for "-": what it holds
+// would change the output if it were.
 TEST(End_To_End, NumbersAsArguments) {
   const struct {
     const char* name;
@@ -438,14 +455,14 @@ TEST(End_To_End, NumbersAsArguments) {
        "",
        Argument_Refused("日本", not_digits_line),
        1},
-      // Only '-' and a letter, or "--", begins an option: a script that passes on what it was
-      // given gets the number's refusal, whatever the first character is.
+      // Only '-' and a letter, or "--", begins an option, and "-" alone is standard input: a
+      // script that passes on what it was given gets the number's refusal, whatever the first
+      // character is.
       {"arguments that begin with a minus sign and are numbers",
-       {"-1,000", "-5 ", "-", "- 5", "-+5", "25"},
+       {"-1,000", "-5 ", "- 5", "-+5", "25"},
        Reports({report_25}),
        Argument_Refused("-1,000", not_digits_line) + Argument_Refused("-5 ", not_digits_line) +
-           Argument_Refused("-", not_digits_line) + Argument_Refused("- 5", not_digits_line) +
-           Argument_Refused("-+5", not_digits_line),
+           Argument_Refused("- 5", not_digits_line) + Argument_Refused("-+5", not_digits_line),
        1},
   };
   for (const auto& c : cases) {
@@ -589,6 +606,142 @@ TEST(End_To_End, OutputThatCannotBeWrittenIsAFailure) {
         }
       }
     }
+  }
+}
+
+// What the options ask, in each mode, byte for byte: one language's blocks, or the words of the
+// decimal number alone, a line for each language.
+TEST(End_To_End, ReportsAsTheOptionsAsk) {
+  const std::string russian_words = "двадцать пять\n";
+  const std::string russian = std::string(numwords::test::russian_block_25) + "\n";
+  const std::string english = std::string(numwords::test::english_block_25) + "\n";
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string out;
+    int status;
+  } cases[] = {
+      {"-l ru", {"-l", "ru", "25"}, "", russian, 0},
+      {"--language=en", {"--language=en", "25"}, "", english, 0},
+      {"--language en, the last one", {"-l", "ru", "--language", "en", "25"}, "", english, 0},
+      {"-lru", {"-lru", "25"}, "", russian, 0},
+      {"-w", {"-w", "25"}, "", russian_words + "twenty five\n", 0},
+      {"-w -l en, two numbers", {"-w", "-l", "en", "25", "8"}, "", "twenty five\neight\n", 0},
+      {"-wl en", {"-wl", "en", "25"}, "", "twenty five\n", 0},
+      {"--words -l ru", {"--words", "-l", "ru", "25"}, "", russian_words, 0},
+      {"-", {"-"}, "25\n", Reports({report_25}), 0},
+      {"- -l ru", {"-l", "ru", "-"}, "25\n25\n", russian + russian, 0},
+      {"-w -", {"-w", "-"}, "25\n", russian_words + "twenty five\n", 0},
+      {"the dialogue, -w -l en",
+       {"-w", "-l", "en"},
+       "25\n",
+       prompt_line + std::string("\ntwenty five\n"),
+       0},
+      {"the dialogue, -l ru", {"-l", "ru"}, "25\n", prompt_line + std::string("\n") + russian, 0},
+      {"the dialogue, -w, a refusal", {"-w"}, "0\n", Refused(zero_line), 1},
+  };
+  for (const auto& c : cases) {
+    const Process_Result result = Run_Program(c.input, With_Arguments(c.arguments));
+    EXPECT_EQ(result.out, Redirected(c.out)) << c.name;
+    EXPECT_EQ(result.err, "") << c.name;
+    EXPECT_EQ(result.status, c.status) << c.name;
+  }
+}
+
+std::string Line_Refused(int number, const std::string& text, const std::string& line) {
+  return "numwords: line " + std::to_string(number) + ": '" + text + "': " + line + "\n";
+}
+
+// Standard input's numbers, one a line, with "-": blank lines skipped, a refused line named by
+// its number and shown cut at 80 bytes, the last line without its line end, CRLF line ends, "-"
+// among numbers and twice, and "-" after "--", which is a number.
+TEST(End_To_End, NumbersFromStandardInput) {
+  const std::string long_line(120, '9');
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string out;
+    std::string err;
+  } cases[] = {
+      {"blank lines", {"-w", "-l", "en", "-"}, "\n1\n \t\n\n2\n", "one\ntwo\n", ""},
+      {"refused lines",
+       {"-w", "-l", "en", "-"},
+       "1\n0\n\nabc\n" + long_line + "\n3\n",
+       "one\nthree\n",
+       Line_Refused(2, "0", zero_line) + Line_Refused(4, "abc", not_digits_line) +
+           Line_Refused(5, std::string(80, '9') + "...", size_line)},
+      {"no line end at the end", {"-w", "-l", "en", "-"}, "1\n2", "one\ntwo\n", ""},
+      {"CRLF line ends",
+       {"-w", "-l", "en", "-"},
+       "1\r\n2 \r\nx\r\n",
+       "one\ntwo\n",
+       Line_Refused(3, "x", not_digits_line)},
+      {"among numbers", {"-w", "-l", "en", "1", "-", "3"}, "2\n", "one\ntwo\nthree\n", ""},
+      {"twice", {"-w", "-l", "en", "-", "-"}, "1\n", "one\n", ""},
+      {"after --, a number", {"-w", "--", "-"}, "1\n", "", Argument_Refused("-", not_digits_line)},
+  };
+  for (const auto& c : cases) {
+    const Process_Result result = Run_Program(c.input, With_Arguments(c.arguments));
+    EXPECT_EQ(result.out, Redirected(c.out)) << c.name;
+    EXPECT_EQ(result.err, Redirected(c.err)) << c.name;
+    EXPECT_EQ(result.status, c.err.empty() ? 0 : 1) << c.name;
+  }
+}
+
+// A read that fails part way: the reports of the lines before it are written, then the read
+// error's line, and the run fails.
+TEST(End_To_End, ReadThatFailsPartWayThroughStandardInputsNumbers) {
+  if (Emulated()) GTEST_SKIP() << "a socket as standard input is a Linux build's case";
+  Streams streams = With_Arguments({"-w", "-l", "en", "-"});
+  streams.input_then_reset = true;
+  // The third line's end never came: what came of it is no number, right or wrong.
+  const Process_Result result = Run_Program("1\n2\n3", streams);
+  EXPECT_EQ(result.out, "one\ntwo\n");
+  EXPECT_EQ(result.err, "numwords: could not read standard input: Connection reset by peer\n");
+  EXPECT_EQ(result.status, 1);
+}
+
+// A wrong option is refused with one line and status 2, before anything is read or written.
+TEST(End_To_End, WrongOptionsOfTheReport) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string err;
+  } cases[] = {
+      {{"-l", "xx", "25"}, "numwords: unknown language 'xx'; use ru or en.\n"},
+      {{"--language=xx", "-"}, "numwords: unknown language 'xx'; use ru or en.\n"},
+      {{"25", "-l"}, "numwords: option '-l' needs a language; use ru or en.\n"},
+      {{"--words=x"}, "numwords: option '--words' takes no value; see 'numwords --help'.\n"},
+      {{"-wx"}, "numwords: unknown option '-wx'; see 'numwords --help'.\n"},
+  };
+  for (const auto& c : cases) {
+    const Process_Result result = Run_Program("25\n", With_Arguments(c.arguments));
+    EXPECT_EQ(result.out, "") << c.arguments.front();
+    EXPECT_EQ(result.err, Redirected(c.err)) << c.arguments.front();
+    EXPECT_EQ(result.status, 2) << c.arguments.front();
+  }
+}
+
+// No line is held whole, and no count of lines adds up: one line of 100 MB, and two million
+// lines, each in the memory of a short run.
+TEST(End_To_End, StandardInputsNumbersInBoundedMemory) {
+  if (Emulated()) GTEST_SKIP() << "an emulator's own memory would be measured too";
+  const Process_Result one = Run_Program("1\n", With_Arguments({"-w", "-l", "en", "-"}));
+  Streams long_line = With_Arguments({"-w", "-l", "en", "-"});
+  long_line.spaces_first = 100 << 20;
+  const Process_Result spaces = Run_Program("x\n7", long_line);
+  EXPECT_EQ(spaces.out, "seven\n");
+  EXPECT_EQ(spaces.err, Line_Refused(1, std::string(80, ' ') + "...", not_digits_line));
+  Streams many_lines = With_Arguments({"-w", "-l", "en", "-"});
+  many_lines.filler = "7\n";
+  many_lines.spaces_first = 2 * 2000000;
+  const Process_Result many = Run_Program("", many_lines);
+  EXPECT_EQ(many.status, 0);
+  EXPECT_EQ(many.out.size(), 2000000 * std::string("seven\n").size());
+  if (!address_sanitizer) {
+    EXPECT_LT(spaces.peak_rss_kb - one.peak_rss_kb, 1024);
+    EXPECT_LT(many.peak_rss_kb - one.peak_rss_kb, 1024);
   }
 }
 

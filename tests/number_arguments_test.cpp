@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/Console_Bytes.h"
 #include "tests/Expected_Blocks.h"
+#include "tests/Test_Inputs.h"
 
 namespace numwords {
 namespace {
@@ -20,9 +23,32 @@ std::string Refused(const std::string& argument, const char* message) {
   return "numwords: '" + argument + "': " + message + "\n";
 }
 
+std::string Line_Refused(int number, const std::string& text, const char* message) {
+  return "numwords: line " + std::to_string(number) + ": '" + text + "': " + message + "\n";
+}
+
+struct Reported {
+  std::string out;
+  std::string errors;
+  int status;
+};
+
+// Reports `operands`, with `input` as standard input (a read that fails with `read_error` where
+// it ends, if set).
+Reported Report(const std::vector<Operand>& operands, const std::string& input = "",
+                const Report_Options& options = {}, int read_error = 0) {
+  Input_Buffer in(test::Reading(input, read_error));
+  std::ostringstream out;
+  std::ostringstream errors;
+  const int status = Report_Numbers(operands, in, out, errors, options);
+  return {out.str(), errors.str(), status};
+}
+
+const Operand standard_input = Operand::Standard_Input();
+
 TEST(Report_Numbers, EachArgumentInOrderRefusalsOnTheSide) {
   const struct {
-    std::vector<const char*> numbers;
+    std::vector<Operand> numbers;
     std::string out;
     std::string errors;
     int status;
@@ -58,26 +84,23 @@ TEST(Report_Numbers, EachArgumentInOrderRefusalsOnTheSide) {
       {{"-9223372036854775808"}, "", Refused("-9223372036854775808", test::not_digits_line), 1},
   };
   for (const auto& c : cases) {
-    std::ostringstream out;
-    std::ostringstream errors;
-    const int status = Report_Numbers(c.numbers, out, errors);
-    const std::string shown = c.numbers.front();
-    EXPECT_EQ(out.str(), c.out) << shown;
-    EXPECT_EQ(errors.str(), c.errors) << shown;
-    EXPECT_EQ(status, c.status) << shown;
+    const Reported result = Report(c.numbers, "7\n");
+    const std::string shown = c.numbers.front().text;
+    EXPECT_EQ(result.out, c.out) << shown;
+    EXPECT_EQ(result.errors, c.errors) << shown;
+    EXPECT_EQ(result.status, c.status) << shown;
   }
 }
 
 // The bound is exact: 9999999999999 is reported, 10000000000000 refused with the size message.
 TEST(Report_Numbers, TheLargestNumberIsReportedAndTheNextRefused) {
-  std::ostringstream out;
-  std::ostringstream errors;
-  EXPECT_EQ(Report_Numbers({"9999999999999", "10000000000000"}, out, errors), 1);
+  const Reported result = Report({"9999999999999", "10000000000000"});
+  EXPECT_EQ(result.status, 1);
   EXPECT_NE(
-      out.str().find("\n9999999999999 in decimal system.\n221411634517777 in octal system.\n"),
+      result.out.find("\n9999999999999 in decimal system.\n221411634517777 in octal system.\n"),
       std::string::npos)
-      << out.str();
-  EXPECT_EQ(errors.str(), Refused("10000000000000", test::size_line));
+      << result.out;
+  EXPECT_EQ(result.errors, Refused("10000000000000", test::size_line));
 }
 
 // Records what has reached it at each flush.
@@ -101,7 +124,8 @@ TEST(Report_Numbers, EachReportFlushedOnlyWhenAsked) {
     Flushes_Recorded buffer;
     std::ostream out(&buffer);
     std::ostringstream errors;
-    EXPECT_EQ(Report_Numbers({"25", "25", "0", "25"}, out, errors, flush_each_report), 1);
+    Input_Buffer in(test::Reading(""));
+    EXPECT_EQ(Report_Numbers({"25", "25", "0", "25"}, in, out, errors, {}, flush_each_report), 1);
     const std::vector<std::string> expected =
         flush_each_report ? std::vector<std::string>{report_25, two, two, three}
                           : std::vector<std::string>{two};
@@ -115,8 +139,128 @@ TEST(Report_Numbers, OutputThatFailsEndsTheRun) {
   std::ostringstream out;
   out.setstate(std::ios::badbit);
   std::ostringstream errors;
-  EXPECT_EQ(Report_Numbers({"25", "abc"}, out, errors), 1);
+  Input_Buffer in(test::Reading("25\nabc\n"));
+  EXPECT_EQ(Report_Numbers({"25", "abc", standard_input}, in, out, errors), 1);
   EXPECT_EQ(errors.str(), "");
+}
+
+// The words of the decimal number alone, a line for each language; or one language's block.
+TEST(Report_Numbers, WhatTheOptionsAsk) {
+  using Languages = Report_Options::Languages;
+  const std::string russian_words = test::Console_Bytes("двадцать пять\n");
+  const struct {
+    const char* name;
+    Report_Options options;
+    std::string out;
+  } cases[] = {
+      {"both", {Languages::both, false}, report_25},
+      {"Russian", {Languages::russian, false}, test::Console_Bytes(test::russian_block_25) + "\n"},
+      {"English", {Languages::english, false}, test::Console_Bytes(test::english_block_25) + "\n"},
+      {"words", {Languages::both, true}, russian_words + "twenty five\n"},
+      {"Russian words", {Languages::russian, true}, russian_words},
+      {"English words", {Languages::english, true}, "twenty five\n"},
+  };
+  for (const auto& c : cases) {
+    const Reported result = Report({"25", "0", standard_input}, "25\n", c.options);
+    EXPECT_EQ(result.out, c.out + c.out) << c.name;
+    EXPECT_EQ(result.errors, Refused("0", test::zero_line)) << c.name;
+    EXPECT_EQ(result.status, 1) << c.name;
+  }
+  // The longest words, and the teens and scale words that stand last.
+  const Report_Options english_words{Languages::english, true};
+  EXPECT_EQ(Report({"9999999999999", "1000000", "12", "1000"}, "", english_words).out,
+            "nine trillion nine hundred ninety nine billion nine hundred ninety nine million nine "
+            "hundred ninety nine thousand nine hundred ninety nine\n"
+            "one million\ntwelve\none thousand\n");
+}
+
+// Standard input's lines, each judged as the number's line: blank ones skipped, refused ones
+// named by their number among all the lines of standard input, the rest reported in order.
+TEST(Report_Numbers, LinesOfStandardInput) {
+  const Report_Options words{Report_Options::Languages::english, true};
+  const std::string long_line(100, '7');
+  const std::string shown_of_long = std::string(80, '7') + "...";
+  const struct {
+    const char* name;
+    std::vector<Operand> operands;
+    std::string input;
+    std::string out;
+    std::string errors;
+  } cases[] = {
+      {"one a line", {standard_input}, "1\n2\n3\n", "one\ntwo\nthree\n", ""},
+      {"no line end at the end", {standard_input}, "1\n2", "one\ntwo\n", ""},
+      {"CRLF line ends",
+       {standard_input},
+       "1\r\n2\r\nx\r\n",
+       "one\ntwo\n",
+       Line_Refused(3, "x", test::not_digits_line)},
+      {"blank lines skipped and counted",
+       {standard_input},
+       "\n \t\n1\n\r\n\v\f\nx\n",
+       "one\n",
+       Line_Refused(6, "x", test::not_digits_line)},
+      {"blanks, a sign and leading zeros", {standard_input}, " +0025 \t\n", "twenty five\n", ""},
+      {"refusals of every kind",
+       {standard_input},
+       "0\n-5\n10000000000000\n25 26\n8\n",
+       "eight\n",
+       Line_Refused(1, "0", test::zero_line) + Line_Refused(2, "-5", test::not_digits_line) +
+           Line_Refused(3, "10000000000000", test::size_line) +
+           Line_Refused(4, "25 26", test::not_digits_line)},
+      {"the text cut at 80 bytes",
+       {standard_input},
+       long_line + "\n" + long_line + "x\r\n",
+       "",
+       Line_Refused(1, shown_of_long, test::size_line) +
+           Line_Refused(2, shown_of_long, test::not_digits_line)},
+      {"80 bytes and a CRLF, not cut",
+       {standard_input},
+       std::string(80, 'x') + "\r\n",
+       "",
+       Line_Refused(1, std::string(80, 'x'), test::not_digits_line)},
+      {"among numbers, in its place", {"1", standard_input, "3"}, "2\n", "one\ntwo\nthree\n", ""},
+      {"twice: the second finds the end",
+       {standard_input, "9", standard_input},
+       "1\nx\n",
+       "one\nnine\n",
+       Line_Refused(2, "x", test::not_digits_line)},
+      {"nothing at all", {standard_input}, "", "", ""},
+  };
+  for (const auto& c : cases) {
+    const Reported result = Report(c.operands, c.input, words);
+    EXPECT_EQ(result.out, c.out) << c.name;
+    EXPECT_EQ(result.errors, c.errors) << c.name;
+    EXPECT_EQ(result.status, c.errors.empty() ? 0 : 1) << c.name;
+  }
+}
+
+// A read that fails ends standard input's numbers after those before it; the arguments after it
+// are still reported.
+TEST(Report_Numbers, ReadThatFailsPartWay) {
+  const Report_Options words{Report_Options::Languages::english, true};
+  const Reported result = Report({standard_input, "9"}, "1\n2\n3", words, EIO);
+  EXPECT_EQ(result.out, "one\ntwo\nnine\n");
+  EXPECT_EQ(result.errors,
+            std::string("numwords: could not read standard input: ") + std::strerror(EIO) + "\n");
+  EXPECT_EQ(result.status, 1);
+}
+
+// The reports of standard input's lines go out before the next read, so that each number typed
+// or sent line by line gets its answer at once.
+TEST(Report_Numbers, EachReadOfStandardInputFlushesTheReportsBefore) {
+  Flushes_Recorded buffer;
+  std::ostream out(&buffer);
+  std::ostringstream errors;
+  const char* const reads[] = {"1\n", "2\n", ""};
+  int next = 0;
+  Input_Buffer in([&reads, &next](char* into, std::size_t) {
+    const std::string text = reads[next++];
+    text.copy(into, text.size());
+    return static_cast<long>(text.size());
+  });
+  const Report_Options words{Report_Options::Languages::english, true};
+  EXPECT_EQ(Report_Numbers({standard_input}, in, out, errors, words), 0);
+  EXPECT_EQ(buffer.flushed, (std::vector<std::string>{"", "one\n", "one\ntwo\n"}));
 }
 
 }  // namespace

@@ -636,6 +636,7 @@ TEST(Terminal_Screen, ArgumentsNeverWait) {
     int exit_status;
   } cases[] = {
       {{"25"}, "по-русски:", 0},
+      {{"-w", "25"}, "двадцать пять\ntwenty five", 0},
       {{"0"}, "numwords: '0': All digits", 1},
       {{"--help"}, "Usage: numwords [", 0},
       {{"--version"}, "numwords ", 0},
@@ -688,19 +689,27 @@ TEST(Terminal_Screen, OutputToAFileShowsThePromptAndNeverWaits) {
 // a console on the terminal, standard output to a file.
 TEST(Terminal_Screen, RedirectedTextIsInTheConsolesOutputCodePage) {
   if (!Emulated()) GTEST_SKIP() << "a test of the Windows build, whose console has code pages";
+  const std::string report = numwords::test::Report_Of_25().substr(1);
   const struct {
     const char* chcp;
     const char* code_page;  // iconv's name
-  } cases[] = {{"1251", "CP1251"}, {"65001", "UTF-8"}};
+    const char* arguments;
+    std::string written;  // in UTF-8
+  } cases[] = {
+      {"1251", "CP1251", "25", report},
+      {"65001", "UTF-8", "25", report},
+      {"866", "CP866", "-w 25", "двадцать пять\ntwenty five\n"},
+      {"65001", "UTF-8", "-w 25", "двадцать пять\ntwenty five\n"},
+  };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.chcp);
+    SCOPED_TRACE(std::string(c.chcp) + " " + c.arguments);
     char path[] = "/tmp/numwords-terminal-XXXXXX";
     const int made = mkstemp(path);
     ASSERT_GE(made, 0);
     close(made);
     // "$1" is the emulator and "$2" the program, whose path cmd takes as drive Z:'s.
-    const std::string script =
-        std::string("exec \"$1\" cmd /c \"chcp ") + c.chcp + " > nul & Z:${2//\\//\\\\} 25\"";
+    const std::string script = std::string("exec \"$1\" cmd /c \"chcp ") + c.chcp +
+                               " > nul & Z:${2//\\//\\\\} " + c.arguments + "\"";
     Start start;
     start.output_file = path;
     start.script = script.c_str();
@@ -713,9 +722,8 @@ TEST(Terminal_Screen, RedirectedTextIsInTheConsolesOutputCodePage) {
     unlink(path);
     ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    const std::string report = numwords::test::Report_Of_25().substr(1);
     EXPECT_EQ(written,
-              numwords::test::With_Crlf(numwords::test::In_Code_Page(report, c.code_page)));
+              numwords::test::With_Crlf(numwords::test::In_Code_Page(c.written, c.code_page)));
   }
 }
 
@@ -760,6 +768,37 @@ TEST(Terminal, TextTypedAheadIsDiscarded) {
   if (!Emulated()) {
     EXPECT_EQ(session.Unread_Input(), typed_after);
   }
+}
+
+// Standard input's numbers typed at the terminal: each answer shows as soon as its line is
+// typed, and Ctrl-D ends them, without a key wait.
+TEST(Terminal_Screen, NumbersTypedLineByLineAreAnsweredAtOnce) {
+  Terminal_Session session(Start{0, nullptr, {"-w", "-l", "en", "-"}});
+  ASSERT_TRUE(session.Started());
+  // Keys typed before Wine's console first reads its input would go through the line discipline.
+  if (Emulated()) {
+    ASSERT_TRUE(session.Wait_For_Modes_Off(ICANON | ECHO)) << "the input is never read";
+  }
+  for (const char* number : {"25", "8"}) {
+    session.Type(std::string(number) + "\r");
+    ASSERT_TRUE(session.Read_Until([&session, number] {
+      const std::string words = number == std::string("25") ? "twenty five" : "eight";
+      return Screen_Text(session.Shown()).find(words) != std::string::npos;
+    })) << Screen_Text(session.Shown());
+    ASSERT_TRUE(session.Running()) << "standard input ended early";
+  }
+  if (Emulated()) {
+    // Wine's console takes Ctrl-Z and Enter, a Windows console's end of the input, for an empty
+    // line: the test ends the program itself.
+    session.Send(SIGKILL);
+    session.End_Status();
+    return;
+  }
+  session.Type("\x04");  // Ctrl-D
+  const int status = session.End_Status();
+  ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(Screen_Text(session.Shown()), Screen_Text(On_Terminal("25\ntwenty five\n8\neight\n")));
 }
 
 }  // namespace
