@@ -10,39 +10,55 @@
 namespace numwords {
 namespace {
 
-// The UTF-8 form of a character: 1 to 3 bytes, or none for a byte without a character.
-struct Utf8_Form {
-  char bytes[3];
-  std::uint8_t size;
-};
-
 // The UTF-8 form of each Windows-1251 byte that is not ASCII, converted by iconv at the byte's
 // first use and kept, so that iconv still defines the conversion and a text is converted by
-// looking up its bytes. The one byte without a character, 0x98, has no form.
+// looking up its bytes. The one byte without a character, 0x98, has no form. A form is its 1 to 3
+// bytes in four, to be copied at once, and their count apart.
 class Utf8_Of_Windows_1251 {
  public:
-  Utf8_Of_Windows_1251() { forms.fill(Utf8_Form{{}, unknown}); }
+  Utf8_Of_Windows_1251() { sizes.fill(unknown); }
 
-  const Utf8_Form& operator[](char byte) {
-    Utf8_Form& form = forms[static_cast<unsigned char>(byte)];
-    if (form.size == unknown) {
-      // Kept only once converted: a conversion that throws leaves the byte to the next use.
-      std::string utf8;
-      Utf8_Form converted{{}, 0};
-      if (converter.Convert(std::string(1, byte), utf8) && utf8.size() <= sizeof converted.bytes) {
-        utf8.copy(converted.bytes, utf8.size());
-        converted.size = static_cast<std::uint8_t>(utf8.size());
-      }
-      form = converted;
+  // Appends the form of `byte` at `end`, which has room for four bytes; false, with nothing
+  // appended, for a byte without a character.
+  bool Append(unsigned char byte, char*& end) {
+    // Read before the copy, which may write over anything a char pointer may point to: a byte
+    // of one of the two tables too, as far as the compiler knows.
+    unsigned size = sizes[byte];
+    if (size - 1U > 2U) {  // not 1 to 3: not converted yet, or no character
+      if (!Convert(byte)) return false;
+      size = sizes[byte];
     }
-    return form;
+    const std::uint32_t form = forms[byte];
+    std::memcpy(end, &form, sizeof form);
+    end += size;
+    return true;
   }
 
  private:
   static constexpr std::uint8_t unknown = 0xFF;  // not converted yet
 
+  void Keep(std::size_t byte, const std::string& utf8) {
+    char four[sizeof forms[byte]] = {};
+    utf8.copy(four, utf8.size());
+    std::memcpy(&forms[byte], four, sizeof four);
+    sizes[byte] = static_cast<std::uint8_t>(utf8.size());
+  }
+
+  // Converts `byte` if it has not been yet; false when it has no character.
+  bool Convert(unsigned char byte) {
+    if (sizes[byte] == unknown) {
+      // Kept only once converted: a conversion that throws leaves the byte to the next use.
+      std::string utf8;
+      const bool converted = converter.Convert(std::string(1, static_cast<char>(byte)), utf8) &&
+                             utf8.size() < sizeof forms[byte];
+      Keep(byte, converted ? utf8 : std::string());
+    }
+    return sizes[byte] != 0;
+  }
+
   Code_Page_Converter converter{"UTF-8", "CP1251"};
-  std::array<Utf8_Form, 256> forms;
+  std::array<std::uint32_t, 256> forms{};
+  std::array<std::uint8_t, 256> sizes{};
 };
 
 // Writes `texts` one after another, converted, with one write; nothing at all, and failbit, when
@@ -68,17 +84,17 @@ void Write_Converted(std::ostream& out, const std::string* texts, std::size_t co
         *end++ = byte;
         continue;
       }
-      const Utf8_Form form = utf8_of[byte];
-      if (form.size == 0) {
+      if (!utf8_of.Append(static_cast<unsigned char>(byte), end)) {
         out.setstate(std::ios::failbit);
         return;
       }
-      // The form's four bytes at once: its size, after its last byte, is written over next.
-      std::memcpy(end, &form, sizeof form);
-      end += form.size;
     }
   }
-  out.write(utf8, end - utf8);
+  // Into the stream's buffer, as write puts it there, but without write's sentry around it: for
+  // the words of a number alone, a line for each number, that is about 3% of the time. As write
+  // does, a stream that is not good is left as it is.
+  const std::streamsize length = end - utf8;
+  if (out.good() && out.rdbuf()->sputn(utf8, length) != length) out.setstate(std::ios::badbit);
 }
 
 }  // namespace

@@ -32,6 +32,15 @@ class Input_Buffer {
   // takes more lines after Ctrl-D; after a failure it does not.
   int Get() { return next != last ? static_cast<unsigned char>(*next++) : Refill(); }
 
+  // The byte that the next Get gives, which stays to be got; or `end`.
+  int Peek() {
+    if (next == last) {
+      if (Refill() == end) return end;
+      --next;  // Refill gave the block's first byte: it stays to be got
+    }
+    return static_cast<unsigned char>(*next);
+  }
+
   // The errno of the read that failed, or 0 while every read has succeeded.
   int Error() const noexcept { return error; }
 

@@ -61,7 +61,7 @@ class Operand_Reports {
     } catch (const std::runtime_error& refusal) {
       if (!Before_Error_Line()) return false;
       errors << "numwords: line " << line_number << ": '";
-      Console_Write_Input(errors, line.text);
+      Console_Write_Input(errors, line.Text());
       errors << "': " << refusal.what() << std::endl;
       return true;
     }

@@ -70,39 +70,27 @@ std::int64_t Read_Number_Line(Input_Buffer& in) {
 }
 
 bool Read_Input_Line(Input_Buffer& in, Input_Line& line) {
-  const std::size_t shown_bytes = 80;
-  int first = in.Get();
-  if (first == end_of_input) {
+  if (in.Peek() == end_of_input) {
     if (in.Error() != 0) throw Input_Error(std::strerror(in.Error()));
     return false;
   }
-  line.text.clear();
   line.refusal.clear();
   std::size_t size = 0;  // the bytes of the line before its line feed
+  int last = end_of_input;
   bool blank = true;
   bool ended = false;
-  bool carriage_return_last = false;
-  const auto next = [&]() -> int {
-    if (ended) return end_of_input;
-    int c = first;
-    if (c != end_of_input) {
-      first = end_of_input;
-    } else {
-      c = in.Get();
-    }
-    if (c == end_of_input) {
-      if (in.Error() != 0) throw Input_Error(std::strerror(in.Error()));
+  // Read_Value takes no byte after the line's end; the rest of a refused line is read after it.
+  const auto next = [&in, &line, &size, &last, &blank, &ended]() -> int {
+    const int c = in.Get();
+    if (c == end_of_input || c == '\n') {
+      if (c == end_of_input && in.Error() != 0) throw Input_Error(std::strerror(in.Error()));
       ended = true;
       return end_of_input;
     }
-    if (c == '\n') {
-      ended = true;
-      return end_of_input;
-    }
-    // One byte more than is shown tells whether the text is cut.
-    if (size++ <= shown_bytes) line.text += static_cast<char>(c);
-    if (!Blank_On_Line(c)) blank = false;
-    carriage_return_last = c == '\r';
+    if (size < sizeof line.first_bytes) line.first_bytes[size] = static_cast<char>(c);
+    ++size;
+    last = c;
+    if (c > ' ' || !Blank_On_Line(c)) blank = false;
     return c;
   };
   try {
@@ -110,15 +98,10 @@ bool Read_Input_Line(Input_Buffer& in, Input_Line& line) {
   } catch (const std::runtime_error& refusal) {
     line.refusal = refusal.what();
   }
-  while (next() != end_of_input) {
-  }
+  while (!ended) next();
   line.blank = blank;
-  // A CR before the line feed is part of the line end; a line cut short does not show it.
-  if (carriage_return_last && size <= shown_bytes + 1) line.text.pop_back();
-  if (line.text.size() > shown_bytes) {
-    line.text.resize(shown_bytes);
-    line.text += "...";
-  }
+  // A CR before the line feed is part of the line end.
+  line.size = last == '\r' ? size - 1 : size;
   return true;
 }
 

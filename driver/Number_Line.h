@@ -1,6 +1,7 @@
 #ifndef NUMWORDS_DRIVER_NUMBER_LINE_H
 #define NUMWORDS_DRIVER_NUMBER_LINE_H
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -29,12 +30,20 @@ std::int64_t Number_Of_Argument(const std::string& argument);
 
 // One line of standard input's numbers, as Read_Input_Line judges it.
 struct Input_Line {
+  static constexpr std::size_t shown_bytes = 80;
+
   bool blank = false;      // only blanks, or nothing: no number and no refusal
   std::int64_t value = 0;  // the number, when the line is neither blank nor refused
   std::string refusal;     // the refusal's message, when refused
-  // The line without its line end ("\n" or "\r\n"): its first 80 bytes, and "..." when it is
-  // longer.
-  std::string text;
+  // The line without its line end ("\n" or "\r\n"): its first bytes, one more than are shown.
+  char first_bytes[shown_bytes + 1];
+  std::size_t size = 0;  // the bytes before the line end
+
+  // The line as a message shows it: its first 80 bytes, and "..." when it is longer.
+  std::string Text() const {
+    return size <= shown_bytes ? std::string(first_bytes, size)
+                               : std::string(first_bytes, shown_bytes) + "...";
+  }
 };
 
 // Reads the next line of `in`, up to its line end or the input's end, and judges it by the rule

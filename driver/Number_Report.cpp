@@ -1,6 +1,6 @@
 #include "driver/Number_Report.h"
 
-#include <boost/lexical_cast.hpp>
+#include <algorithm>
 #include <boost/make_shared.hpp>
 #include <stdexcept>
 #include <string>
@@ -20,15 +20,19 @@ Number_Report::Number_Report(const Report_Options& report_options)
       words(boost::make_shared<std::vector<std::string>>()) {}
 
 void Number_Report::Load(std::int64_t value) {
-  storage->Set_Value(value);
   if (options.words_only) {
-    // Only the decimal number is spelled, and without a block: the translators keep nothing.
+    // Only the decimal number is spelled, and without a block: neither the storage's texts, the
+    // octal one above all, nor the translators' lists are needed, and making them would take a
+    // quarter of the time of the words.
+    Storage_Values::Check_Value(value);
     decimal_digits->clear();
-    for (const char c : *storage->Get_Decimal_Text()) {
-      decimal_digits->push_back(boost::lexical_cast<int>(c));
+    for (std::int64_t rest = value; rest > 0; rest /= 10) {
+      decimal_digits->push_back(static_cast<int>(rest % 10));
     }
+    std::reverse(decimal_digits->begin(), decimal_digits->end());
     return;
   }
+  storage->Set_Value(value);
   if (options.Russian() && !russian->Init(storage)) {
     throw std::runtime_error("Error in initialization in class Translator_rus.");
   }
@@ -63,9 +67,8 @@ void Number_Report::Write_Words(Translator_base& translator, std::ostream& out,
                                 const char* translate_failure, const char* display_failure) {
   words->clear();
   if (!translator.Translate(decimal_digits, words)) throw std::runtime_error(translate_failure);
-  // Every word ends in its space: the line's last one goes without it.
-  words->back().pop_back();
-  words->push_back("\n");
+  // Every word ends in its space: the line's last one ends the line instead.
+  words->back().back() = '\n';
   if (!translator.Print_Words(out, words)) throw std::runtime_error(display_failure);
 }
 

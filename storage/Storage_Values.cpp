@@ -25,13 +25,16 @@ void Storage_Values::Set_Value(const std::int64_t& number) {
 void Storage_Values::Check_Digits() {
   const std::string& text = *decimal_text;
   const std::string::size_type first = text.find_first_not_of('0');
-  if (first == std::string::npos) {
-    throw std::runtime_error(
-        "All digits in input value are equal 0. Please enter the correct value.");
-  }
+  if (first == std::string::npos) throw std::runtime_error(zero_message);
   const bool all_digits = std::all_of(text.begin() + static_cast<std::ptrdiff_t>(first), text.end(),
                                       [](char c) { return c >= '0' && c <= '9'; });
   if (!all_digits) throw std::runtime_error(not_digits_message);
+}
+
+void Storage_Values::Check_Value(std::int64_t number) {
+  // The decimal text of zero is all zeros, and that of a negative number begins with its sign.
+  if (number == 0) throw std::runtime_error(zero_message);
+  if (number < 0) throw std::runtime_error(not_digits_message);
 }
 
 bool Storage_Values::Decimal_To_Octal(std::int64_t number) {

@@ -51,6 +51,13 @@ void Expect_Refused(std::int64_t value, const std::string& message) {
     EXPECT_EQ(error.what(), message) << value;
   }
   EXPECT_EQ(*storage.Get_Octal_Text(), "") << value;
+  // Without the texts, the same refusal.
+  try {
+    Storage_Values::Check_Value(value);
+    ADD_FAILURE() << value << " was accepted without its texts";
+  } catch (const std::runtime_error& error) {
+    EXPECT_EQ(error.what(), message) << value;
+  }
 }
 
 TEST(Storage_Values, RefusesZeroAndNegativeNumbers) {
@@ -60,6 +67,13 @@ TEST(Storage_Values, RefusesZeroAndNegativeNumbers) {
   Expect_Refused(-8, not_digits);
   Expect_Refused(-1, not_digits);
   Expect_Refused(INT64_MIN, not_digits);
+}
+
+TEST(Storage_Values, CheckValueAcceptsWhatSetValueAccepts) {
+  for (const std::int64_t value :
+       {std::int64_t{1}, std::int64_t{25}, std::int64_t{9999999999999}}) {
+    EXPECT_NO_THROW(Storage_Values::Check_Value(value)) << value;
+  }
 }
 
 TEST(Storage_Values, SecondSetValueGivesTheNewTexts) {
