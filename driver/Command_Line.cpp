@@ -31,7 +31,9 @@ class Parser {
       const std::string text = argument;
       if (options_ended) {
         command.operands.emplace_back(argument);
-      } else if (text == "--") {
+        continue;
+      }
+      if (text == "--") {
         options_ended = true;
       } else if (text == "-") {
         command.operands.push_back(Operand::Standard_Input());

@@ -735,7 +735,7 @@ TEST(End_To_End, StandardInputsNumbersInBoundedMemory) {
   EXPECT_EQ(spaces.err, Line_Refused(1, std::string(80, ' ') + "...", not_digits_line));
   Streams many_lines = With_Arguments({"-w", "-l", "en", "-"});
   many_lines.filler = "7\n";
-  many_lines.spaces_first = 2 * 2000000;
+  many_lines.spaces_first = std::size_t{2} * 2000000;
   const Process_Result many = Run_Program("", many_lines);
   EXPECT_EQ(many.status, 0);
   EXPECT_EQ(many.out.size(), 2000000 * std::string("seven\n").size());
