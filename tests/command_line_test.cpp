@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,11 @@ Command_Line Parsed(std::vector<const char*> arguments) {
 
 // The operands as text, standard input as "(standard input)".
 std::vector<std::string> Operands(const Command_Line& command) {
-  std::vector<std::string> texts;
-  for (const Operand& operand : command.operands) {
-    texts.push_back(operand.standard_input ? "(standard input)" : operand.text);
-  }
+  std::vector<std::string> texts(command.operands.size());
+  std::transform(command.operands.begin(), command.operands.end(), texts.begin(),
+                 [](const Operand& operand) {
+                   return operand.standard_input ? "(standard input)" : operand.text;
+                 });
   return texts;
 }
 
