@@ -27,10 +27,12 @@ bool Space_Before(int c) { return c == '\n' || Blank_On_Line(c); }
 // line refuses it before its value is looked at. A number above the 64 bits of the value reads
 // as the largest, which the bound then refuses with the size message; one below them is refused
 // with the not-digits message, as every negative number is.
+// With `only_blanks`, it says whether the line held nothing but white space.
 template <class Next>
-std::int64_t Read_Value(Next next) {
+std::int64_t Read_Value(Next next, bool* only_blanks = nullptr) {
   int c = next();
   while (Space_Before(c)) c = next();
+  if (only_blanks != nullptr) *only_blanks = c == end_of_input;
   const bool negative = c == '-';
   if (c == '+' || c == '-') c = next();
   const std::uint64_t limit = std::numeric_limits<std::int64_t>::max();
@@ -77,10 +79,9 @@ bool Read_Input_Line(Input_Buffer& in, Input_Line& line) {
   line.refusal.clear();
   std::size_t size = 0;  // the bytes of the line before its line feed
   int last = end_of_input;
-  bool blank = true;
   bool ended = false;
   // Read_Value takes no byte after the line's end; the rest of a refused line is read after it.
-  const auto next = [&in, &line, &size, &last, &blank, &ended]() -> int {
+  const auto next = [&in, &line, &size, &last, &ended]() -> int {
     const int c = in.Get();
     if (c == end_of_input || c == '\n') {
       if (c == end_of_input && in.Error() != 0) throw Input_Error(std::strerror(in.Error()));
@@ -90,16 +91,15 @@ bool Read_Input_Line(Input_Buffer& in, Input_Line& line) {
     if (size < sizeof line.first_bytes) line.first_bytes[size] = static_cast<char>(c);
     ++size;
     last = c;
-    if (c > ' ' || !Blank_On_Line(c)) blank = false;
     return c;
   };
+  line.blank = false;
   try {
-    line.value = Bounded(Read_Value(next));
+    line.value = Bounded(Read_Value(next, &line.blank));
   } catch (const std::runtime_error& refusal) {
     line.refusal = refusal.what();
   }
   while (!ended) next();
-  line.blank = blank;
   // A CR before the line feed is part of the line end.
   line.size = last == '\r' ? size - 1 : size;
   return true;

@@ -1,7 +1,7 @@
 #include "driver/Number_Report.h"
 
-#include <algorithm>
 #include <boost/make_shared.hpp>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,11 +25,11 @@ void Number_Report::Load(std::int64_t value) {
     // octal one above all, nor the translators' lists are needed, and making them would take a
     // quarter of the time of the words.
     Storage_Values::Check_Value(value);
-    decimal_digits->clear();
-    for (std::int64_t rest = value; rest > 0; rest /= 10) {
-      decimal_digits->push_back(static_cast<int>(rest % 10));
-    }
-    std::reverse(decimal_digits->begin(), decimal_digits->end());
+    // The digits from the last, into the list made as long as the number.
+    int digits[19];
+    int* first = std::end(digits);
+    for (std::int64_t rest = value; rest > 0; rest /= 10) *--first = static_cast<int>(rest % 10);
+    decimal_digits->assign(first, std::end(digits));
     return;
   }
   storage->Set_Value(value);
