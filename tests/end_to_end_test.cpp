@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <iostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,7 +71,7 @@ void Close(int fd) {
 }
 
 // Starts the program with `input` on a pipe as its standard input and reads what it writes.
-Process_Result Run_Program(const std::string& input, const Streams& streams = {}) {
+Process_Result Run_Once(const std::string& input, const Streams& streams) {
   // The program may exit before it has read all the input.
   EXPECT_NE(signal(SIGPIPE, SIG_IGN), SIG_ERR);
   int in_pipe[2], out_pipe[2], err_pipe[2];
@@ -177,6 +178,18 @@ Process_Result Run_Program(const std::string& input, const Streams& streams = {}
   if (exited && WIFEXITED(status)) result.status = WEXITSTATUS(status);
   if (exited && WIFSIGNALED(status)) result.signal = WTERMSIG(status);
   result.peak_rss_kb = usage.ru_maxrss;
+  return result;
+}
+
+// Run_Once, and once more when an emulator failed to start the program: status 1 with nothing
+// written at all, which the program itself never ends with (every run writes its prompt, a report
+// or a line of error). Wine does that about once in several thousand starts on a busy machine.
+Process_Result Run_Program(const std::string& input, const Streams& streams = {}) {
+  Process_Result result = Run_Once(input, streams);
+  if (Emulated() && result.status == 1 && result.out.empty() && result.err.empty()) {
+    std::cerr << "the emulator wrote nothing and ended with status 1: once more\n";
+    result = Run_Once(input, streams);
+  }
   return result;
 }
 
