@@ -9,8 +9,8 @@
 namespace numwords {
 
 // Reads a file descriptor, standard input, in blocks, a byte at a time for its reader. A read
-// interrupted by a signal is made again; one that fails ends the input and keeps its errno, so
-// that the failure can say why. A block is what one read(2) returns: from a pipe or a file it
+// interrupted by a signal is retried; one that fails ends the input and keeps its errno, so that
+// the failure can say why. A block is what one read(2) returns: from a pipe or a file it
 // may hold more than the reader takes, and at a terminal it is one line, so that what is typed
 // after that line stays the terminal's.
 class Input_Buffer {
@@ -28,8 +28,8 @@ class Input_Buffer {
   Input_Buffer(const Input_Buffer&) = delete;
   Input_Buffer& operator=(const Input_Buffer&) = delete;
 
-  // The next byte, 0 to 255, or `end`. After an end the next Get reads again, as a terminal
-  // takes more lines after Ctrl-D; after a failure it does not.
+  // The next byte, 0 to 255, or `end`. A Get after an end goes on reading, as a terminal takes
+  // more lines after Ctrl-D; a Get after a failure does not read.
   int Get() { return next != last ? static_cast<unsigned char>(*next++) : Refill(); }
 
   // The byte that the next Get gives, which stays to be got; or `end`.

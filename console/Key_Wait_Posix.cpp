@@ -37,11 +37,12 @@ bool Owns_Terminal() noexcept {
   return group == -1 || group == getpgrp();
 }
 
-// Puts single-key mode back, once, after the mode was given back at a stop. The mode to give back
-// at the end is read again first, so that an stty run while the job was stopped stays. In the
-// background, with `may_stop`, the job stops instead, as a job that sets the terminal's mode from
-// there is stopped; `fg` continues it, and SIGCONT brings it here again. What was typed before
-// single-key mode is discarded, as at the start of the wait.
+// Sets single-key mode, once, after the mode was given back at a stop. The mode to give back at
+// the end is first taken from the terminal as it is now, so that an stty run while the job was
+// stopped stays. In the background, with `may_stop`, the job stops instead, as a job that sets
+// the terminal's mode from there is stopped; `fg` continues it, and the SIGCONT of `fg` calls
+// this with the job in the foreground. What was typed before single-key mode is discarded, as at
+// the start of the wait.
 void Resume_Wait(bool may_stop) noexcept {
   if (waiting == 0 || given_back == 0) return;
   if (!Owns_Terminal()) {
@@ -66,8 +67,8 @@ struct sigaction Action(void (*handler)(int), int flags = 0) noexcept {
 // Puts the terminal's mode back, then does what the signal does by default: ends the process,
 // with the signal's status and core dump, or stops it. The signal is not blocked here
 // (SA_NODEFER), so raise acts at once and returns only when the process goes on; this handler is
-// then the signal's again, for the next stop. SIGCONT puts single-key mode back; so does the
-// return from a stop, for a SIGCONT that is not ours, but without stopping again from there.
+// then set for the signal, for the next stop. SIGCONT sets single-key mode; so does the return
+// from a stop, for a SIGCONT that is not ours, but never by stopping the job from there.
 void On_Signal(int signal_number) {
   const int saved_errno = errno;
   if (signal_number == SIGCONT) {

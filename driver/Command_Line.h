@@ -12,7 +12,7 @@ namespace numwords {
 // A number argument, or "-": the numbers of standard input, one a line.
 struct Operand {
   // A number argument; implicit, so that a list of them can be written as their texts.
-  Operand(const char* number) : text(number) {}  // NOLINT(google-explicit-constructor)
+  Operand(const char* number) : text(number) {}
   static Operand Standard_Input() {
     Operand input("-");
     input.standard_input = true;

@@ -26,7 +26,8 @@ class Operand_Reports {
   bool Report_Argument(const char* number) {
     try {
       report.Load(Number_Of_Argument(number));
-      return Write();
+      Write();
+      return true;
     } catch (const std::runtime_error& refusal) {
       if (!Before_Error_Line()) return false;
       errors << "numwords: '";
@@ -54,23 +55,28 @@ class Operand_Reports {
 
  private:
   bool Report_Line() {
+    if (!line.refusal.empty()) return Refuse_Line(line.refusal.c_str());
     try {
-      if (!line.refusal.empty()) throw std::runtime_error(line.refusal);
       report.Load(line.value);
-      return Write();
-    } catch (const std::runtime_error& refusal) {
-      if (!Before_Error_Line()) return false;
-      errors << "numwords: line " << line_number << ": '";
-      Console_Write_Input(errors, line.Text());
-      errors << "': " << refusal.what() << std::endl;
+      Write();
       return true;
+    } catch (const std::runtime_error& refusal) {
+      return Refuse_Line(refusal.what());
     }
   }
 
-  bool Write() {
+  // The refusal of the line just read, with `message`; false when the output has failed.
+  bool Refuse_Line(const char* message) {
+    if (!Before_Error_Line()) return false;
+    errors << "numwords: line " << line_number << ": '";
+    Console_Write_Input(errors, line.Text());
+    errors << "': " << message << std::endl;
+    return true;
+  }
+
+  void Write() {
     report.Write(out);
     if (flush_each_report) out.flush();
-    return true;
   }
 
   // The reports before a line on `errors` go out first, so that the line keeps its place among
