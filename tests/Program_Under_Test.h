@@ -60,20 +60,29 @@ inline const Program_Under_Test& The_Program() {
   return program;
 }
 
-// `utf8` in the code page that iconv names `code_page`; as it is for an empty name.
-inline std::string In_Code_Page(const std::string& utf8, const std::string& code_page) {
-  if (code_page.empty()) return utf8;
+// `utf8` in the code page that iconv names `code_page`, into `converted`; false when the page
+// lacks one of its characters.
+inline bool Convert(const std::string& utf8, const std::string& code_page, std::string& converted) {
   iconv_t cd = iconv_open(code_page.c_str(), "UTF-8");
   EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1))  // NOLINT(performance-no-int-to-ptr): iconv's
       << code_page;                             // failure value
-  std::string converted(utf8.size(), '\0');
+  // A character takes no more bytes in these code pages than in UTF-8.
+  converted.assign(utf8.size(), '\0');
   char* in = const_cast<char*>(utf8.data());
   std::size_t in_left = utf8.size();
   char* out = &converted[0];
   std::size_t out_left = converted.size();
-  EXPECT_NE(iconv(cd, &in, &in_left, &out, &out_left), static_cast<std::size_t>(-1));
+  const bool done = iconv(cd, &in, &in_left, &out, &out_left) == 0;
   iconv_close(cd);
   converted.resize(converted.size() - out_left);
+  return done;
+}
+
+// `utf8` in the code page that iconv names `code_page`; as it is for an empty name.
+inline std::string In_Code_Page(const std::string& utf8, const std::string& code_page) {
+  if (code_page.empty()) return utf8;
+  std::string converted;
+  EXPECT_TRUE(Convert(utf8, code_page, converted)) << code_page << ": " << utf8;
   return converted;
 }
 
@@ -95,20 +104,12 @@ inline std::string Redirected_Typed(const std::string& utf8) {
     const std::size_t size = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
     const std::string character = utf8.substr(i, size);
     i += size;
+    std::string converted;
     if (target.code_page.empty()) {
       text += character;
-      continue;
+    } else {
+      text += Convert(character, target.code_page, converted) ? converted : "?";
     }
-    iconv_t cd = iconv_open(target.code_page.c_str(), "UTF-8");
-    std::string converted(8, '\0');
-    char* in = const_cast<char*>(character.data());
-    std::size_t in_left = character.size();
-    char* out = &converted[0];
-    std::size_t out_left = converted.size();
-    const bool has_it = iconv(cd, &in, &in_left, &out, &out_left) == 0;
-    iconv_close(cd);
-    converted.resize(converted.size() - out_left);
-    text += has_it ? converted : "?";
   }
   return target.crlf ? With_Crlf(text) : text;
 }

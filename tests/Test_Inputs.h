@@ -64,6 +64,23 @@ inline Input_Buffer::Read_Function Reading(std::string text, int error = 0,
   };
 }
 
+// The reads of an input that gives one of `reads` for each read, in turn: an empty one is an
+// end, as a terminal's Ctrl-D, after which the input may go on.
+inline Input_Buffer::Read_Function Reads(std::vector<std::string> reads) {
+  return [reads = std::move(reads), next = std::size_t{0}](char* into, std::size_t) mutable {
+    const std::string& text = reads.at(next++);
+    text.copy(into, text.size());
+    return static_cast<long>(text.size());
+  };
+}
+
+// Everything `in` gives up to its next end.
+inline std::string Rest_Of(Input_Buffer& in) {
+  std::string text;
+  for (int c = in.Get(); c != Input_Buffer::end; c = in.Get()) text += static_cast<char>(c);
+  return text;
+}
+
 }  // namespace test
 }  // namespace numwords
 

@@ -80,8 +80,7 @@ TEST(Input_Buffer_Posix, ReadsADescriptor) {
   ASSERT_EQ(write(ends[1], "25\n", 3), 3);
   close(ends[1]);
   Input_Buffer piped(ends[0]);
-  std::string text;
-  for (int c = piped.Get(); c != Input_Buffer::end; c = piped.Get()) text += static_cast<char>(c);
+  const std::string text = test::Rest_Of(piped);
   close(ends[0]);
   EXPECT_EQ(text, "25\n");
   EXPECT_EQ(piped.Error(), 0);

@@ -1,7 +1,6 @@
 // libFuzzer target: any bytes as the standard input of one dialogue. What must hold for every
 // input is worked out here independently of the program: how the stream reads the number, the
 // digits in both bases, and the words, which come from ICU's spellout.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include "driver/Number_Arguments.h"
 #include "tests/Expected_Blocks.h"
 #include "tests/Icu_Spellout.h"
+#include "tests/Test_Inputs.h"
 
 namespace {
 
@@ -106,13 +106,7 @@ void Fail(const std::string& what, const std::string& input, const std::string& 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
-  numwords::Input_Buffer in(
-      [&input, offset = std::size_t{0}](char* into, std::size_t size) mutable {
-        const std::size_t count = std::min(size, input.size() - offset);
-        input.copy(into, count, offset);
-        offset += count;
-        return static_cast<long>(count);
-      });
+  numwords::Input_Buffer in(numwords::test::Reading(input));
   std::ostringstream out;
   std::ostringstream errors;
   int waits = 0;
@@ -135,9 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (input.find('\0') != std::string::npos) return 0;
   std::ostringstream report;
   std::ostringstream refusals;
-  numwords::Input_Buffer no_input([](char*, std::size_t) { return 0L; });
-  const int argument_status =
-      numwords::Report_Numbers({input.c_str()}, no_input, report, refusals);
+  numwords::Input_Buffer no_input(numwords::test::Reading(""));
+  const int argument_status = numwords::Report_Numbers({input.c_str()}, no_input, report, refusals);
   const Reading argument = Read(input, true);
   const std::string expected_report =
       argument.refusal ? "" : Report(argument.number).substr(std::string(prompt_line).size() + 1);

@@ -148,9 +148,7 @@ TEST(Dialogue, LinesAfterTheNumbersLineAreNotRead) {
   Input_Buffer in(test::Reading(" 12 \t\r\nabc\n"));
   std::ostringstream out;
   EXPECT_EQ(Converse(in, out).status, 0);
-  std::string rest;
-  for (int c = in.Get(); c != Input_Buffer::end; c = in.Get()) rest += static_cast<char>(c);
-  EXPECT_EQ(rest, "abc\n");
+  EXPECT_EQ(test::Rest_Of(in), "abc\n");
   EXPECT_NE(out.str().find("12 in decimal system.\n14 in octal system.\n"), std::string::npos);
 }
 

@@ -10,12 +10,7 @@
 namespace numwords {
 namespace {
 
-// Everything `in` gives up to its end.
-std::string Rest_Of(Input_Buffer& in) {
-  std::string text;
-  for (int c = in.Get(); c != Input_Buffer::end; c = in.Get()) text += static_cast<char>(c);
-  return text;
-}
+using test::Rest_Of;
 
 TEST(Input_Buffer, GivesEveryByteInOrderWhateverTheReadsGive) {
   std::string text;
@@ -27,8 +22,8 @@ TEST(Input_Buffer, GivesEveryByteInOrderWhateverTheReadsGive) {
   }
 }
 
-// A read interrupted by a signal is no failure: it is made again.
-TEST(Input_Buffer, ReadInterruptedBySignalIsMadeAgain) {
+// A read interrupted by a signal is no failure: it is retried.
+TEST(Input_Buffer, ReadInterruptedBySignalIsRetried) {
   int calls = 0;
   Input_Buffer in([&calls](char* into, std::size_t) {
     if (++calls <= 2) {
@@ -64,13 +59,7 @@ TEST(Input_Buffer, FailedReadEndsTheInputAndKeepsItsError) {
 
 // A terminal's Ctrl-D ends the input for the moment: lines typed after it are read as well.
 TEST(Input_Buffer, InputGoesOnAfterAnEnd) {
-  const char* const reads[] = {"25\n", "", "26\n", ""};
-  int next = 0;
-  Input_Buffer in([&reads, &next](char* into, std::size_t) {
-    const std::string text = reads[next++];
-    text.copy(into, text.size());
-    return static_cast<long>(text.size());
-  });
+  Input_Buffer in(test::Reads({"25\n", "", "26\n", ""}));
   EXPECT_EQ(Rest_Of(in), "25\n");
   EXPECT_EQ(Rest_Of(in), "26\n");
   EXPECT_EQ(in.Error(), 0);

@@ -251,13 +251,7 @@ TEST(Report_Numbers, EachReadOfStandardInputFlushesTheReportsBefore) {
   Flushes_Recorded buffer;
   std::ostream out(&buffer);
   std::ostringstream errors;
-  const char* const reads[] = {"1\n", "2\n", ""};
-  int next = 0;
-  Input_Buffer in([&reads, &next](char* into, std::size_t) {
-    const std::string text = reads[next++];
-    text.copy(into, text.size());
-    return static_cast<long>(text.size());
-  });
+  Input_Buffer in(test::Reads({"1\n", "2\n", ""}));
   const Report_Options words{Report_Options::Languages::english, true};
   EXPECT_EQ(Report_Numbers({standard_input}, in, out, errors, words), 0);
   EXPECT_EQ(buffer.flushed, (std::vector<std::string>{"", "one\n", "one\ntwo\n"}));
