@@ -23,7 +23,7 @@
 #include "bench/Icu_Report.h"
 #include "bench/Inputs.h"
 #include "console/Output_Buffer.h"
-#include "driver/Number_Arguments.h"
+#include "driver/Operand_Reports.h"
 #include "driver/Number_Report.h"
 #include "english/Translator_eng.h"
 #include "russian/Translator_rus.h"
@@ -150,7 +150,7 @@ bool Same_As_Ours(Icu_Report& icu, const std::vector<std::int64_t>& numbers) {
   std::ostringstream ours;
   std::ostringstream errors;
   Input_Buffer no_input([](char*, std::size_t) { return 0L; });
-  if (Report_Numbers(arguments, no_input, ours, errors) != 0) return false;
+  if (Report_Operands(arguments, no_input, ours, errors) != 0) return false;
   std::string icus;
   for (std::size_t i = 0; i < count; ++i) icu.Append(numbers[i], icus);
   return icus == ours.str();

@@ -1,6 +1,7 @@
 #ifndef NUMWORDS_CONSOLE_CONSOLE_TEXT_H
 #define NUMWORDS_CONSOLE_CONSOLE_TEXT_H
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -23,10 +24,17 @@ void Console_Write(std::ostream& out, const std::vector<std::string>& windows_12
 // writes, with '?' for a character that the code page lacks.
 void Console_Write_Argument(std::ostream& out, const std::string& argument);
 
+// The most bytes that one character takes in the character sets of consoles (UTF-8, GB18030).
+constexpr std::size_t longest_character = 4;
+
 // Writes text read from standard input, such as a refused line, as it was typed: on POSIX systems
 // its bytes as they are; on Windows, where it comes in the console's input code page, the way
 // Console_Write_Argument writes, with a replacement character for bytes that are no character.
-void Console_Write_Input(std::ostream& out, const std::string& typed);
+// When `typed` holds more than `shown_bytes` bytes, only the characters that lie whole within its
+// first `shown_bytes` are written, and then "...": `typed` is then the line's first
+// `shown_bytes + longest_character` bytes at least, or the whole line, so that the character at
+// the cut can be judged.
+void Console_Write_Input(std::ostream& out, const std::string& typed, std::size_t shown_bytes);
 
 #ifdef _WIN32
 // A UTF-16 text, such as a command-line argument, in UTF-8.

@@ -109,7 +109,13 @@ void Console_Write(std::ostream& out, const std::vector<std::string>& windows_12
 
 void Console_Write_Argument(std::ostream& out, const std::string& argument) { out << argument; }
 
-void Console_Write_Input(std::ostream& out, const std::string& typed) { out << typed; }
+void Console_Write_Input(std::ostream& out, const std::string& typed, std::size_t shown_bytes) {
+  if (typed.size() > shown_bytes) {
+    out << typed.substr(0, shown_bytes) << "...";
+  } else {
+    out << typed;
+  }
+}
 
 std::string Windows_1251_From_Utf8(const std::string& utf8_text) {
   static Code_Page_Converter converter("CP1251", "UTF-8");

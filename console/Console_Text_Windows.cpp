@@ -89,10 +89,13 @@ void Console_Write_Argument(std::ostream& out, const std::string& argument) {
   Write_From(out, CP_UTF8, argument, true);
 }
 
-void Console_Write_Input(std::ostream& out, const std::string& typed) {
+void Console_Write_Input(std::ostream& out, const std::string& typed, std::size_t shown_bytes) {
   // The page that the console's input comes in; without a console, the OEM one stands in.
   const UINT console = GetConsoleCP();
-  Write_From(out, console != 0 ? console : GetOEMCP(), typed, true);
+  const bool cut = typed.size() > shown_bytes;
+  Write_From(out, console != 0 ? console : GetOEMCP(), cut ? typed.substr(0, shown_bytes) : typed,
+             true);
+  if (cut) out << "...";
 }
 
 std::string Utf8_From_Wide(const wchar_t* text) {

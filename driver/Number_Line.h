@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "console/Console_Text.h"
 #include "console/Input_Buffer.h"
 
 namespace numwords {
@@ -35,14 +36,14 @@ struct Input_Line {
   bool blank = false;      // only blanks, or nothing: no number and no refusal
   std::int64_t value = 0;  // the number, when the line is neither blank nor refused
   std::string refusal;     // the refusal's message, when refused
-  // The line without its line end ("\n" or "\r\n"): its first bytes, one more than are shown.
-  char first_bytes[shown_bytes + 1];
+  // The line without its line end ("\n" or "\r\n"): its first bytes, some more than are shown,
+  // so that the character at the cut can be judged whole.
+  char first_bytes[shown_bytes + longest_character];
   std::size_t size = 0;  // the bytes before the line end
 
-  // The line as a message shows it: its first 80 bytes, and "..." when it is longer.
-  std::string Text() const {
-    return size <= shown_bytes ? std::string(first_bytes, size)
-                               : std::string(first_bytes, shown_bytes) + "...";
+  // The bytes of the line that are kept: the whole line, or its first bytes.
+  std::string Held() const {
+    return std::string(first_bytes, size < sizeof first_bytes ? size : sizeof first_bytes);
   }
 };
 

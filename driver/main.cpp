@@ -10,7 +10,7 @@
 #include "console/Terminal.h"
 #include "driver/Command_Line.h"
 #include "driver/Dialogue.h"
-#include "driver/Number_Arguments.h"
+#include "driver/Operand_Reports.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ int Run(int argc, const char* const argv[]) {
       break;
     case Command_Line::Request::numbers: {
       numwords::Input_Buffer input(standard_input);
-      status = numwords::Report_Numbers(command.operands, input, out, errors, command.options,
+      status = numwords::Report_Operands(command.operands, input, out, errors, command.options,
                                         numwords::Standard_Output_Is_Terminal());
       break;
     }

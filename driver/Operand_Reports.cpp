@@ -1,4 +1,4 @@
-#include "driver/Number_Arguments.h"
+#include "driver/Operand_Reports.h"
 
 #include <exception>
 #include <stdexcept>
@@ -69,7 +69,7 @@ class Operand_Reports {
   bool Refuse_Line(const char* message) {
     if (!Before_Error_Line()) return false;
     errors << "numwords: line " << line_number << ": '";
-    Console_Write_Input(errors, line.Text());
+    Console_Write_Input(errors, line.Held(), Input_Line::shown_bytes);
     errors << "': " << message << std::endl;
     return true;
   }
@@ -99,7 +99,7 @@ class Operand_Reports {
 
 }  // namespace
 
-int Report_Numbers(const std::vector<Operand>& operands, Input_Buffer& input, std::ostream& out,
+int Report_Operands(const std::vector<Operand>& operands, Input_Buffer& input, std::ostream& out,
                    std::ostream& errors, const Report_Options& options, bool flush_each_report) {
   try {
     Operand_Reports reports(input, out, errors, options, flush_each_report);

@@ -1,4 +1,4 @@
-#include "driver/Number_Arguments.h"
+#include "driver/Operand_Reports.h"
 
 #include <gtest/gtest.h>
 
@@ -40,13 +40,13 @@ Reported Report(const std::vector<Operand>& operands, const std::string& input =
   Input_Buffer in(test::Reading(input, read_error));
   std::ostringstream out;
   std::ostringstream errors;
-  const int status = Report_Numbers(operands, in, out, errors, options);
+  const int status = Report_Operands(operands, in, out, errors, options);
   return {out.str(), errors.str(), status};
 }
 
 const Operand standard_input = Operand::Standard_Input();
 
-TEST(Report_Numbers, EachArgumentInOrderRefusalsOnTheSide) {
+TEST(Report_Operands, EachArgumentInOrderRefusalsOnTheSide) {
   const struct {
     std::vector<Operand> numbers;
     std::string out;
@@ -93,7 +93,7 @@ TEST(Report_Numbers, EachArgumentInOrderRefusalsOnTheSide) {
 }
 
 // The bound is exact: 9999999999999 is reported, 10000000000000 refused with the size message.
-TEST(Report_Numbers, TheLargestNumberIsReportedAndTheNextRefused) {
+TEST(Report_Operands, TheLargestNumberIsReportedAndTheNextRefused) {
   const Reported result = Report({"9999999999999", "10000000000000"});
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(
@@ -117,7 +117,7 @@ class Flushes_Recorded : public std::stringbuf {
 
 // At a terminal each report goes out as soon as it is made; elsewhere the reports go out in
 // blocks, and the stream is flushed only before a refusal.
-TEST(Report_Numbers, EachReportFlushedOnlyWhenAsked) {
+TEST(Report_Operands, EachReportFlushedOnlyWhenAsked) {
   const std::string two = report_25 + report_25;
   const std::string three = two + report_25;
   for (const bool flush_each_report : {true, false}) {
@@ -125,7 +125,7 @@ TEST(Report_Numbers, EachReportFlushedOnlyWhenAsked) {
     std::ostream out(&buffer);
     std::ostringstream errors;
     Input_Buffer in(test::Reading(""));
-    EXPECT_EQ(Report_Numbers({"25", "25", "0", "25"}, in, out, errors, {}, flush_each_report), 1);
+    EXPECT_EQ(Report_Operands({"25", "25", "0", "25"}, in, out, errors, {}, flush_each_report), 1);
     const std::vector<std::string> expected =
         flush_each_report ? std::vector<std::string>{report_25, two, two, three}
                           : std::vector<std::string>{two};
@@ -135,17 +135,17 @@ TEST(Report_Numbers, EachReportFlushedOnlyWhenAsked) {
 
 // Output that fails ends the run at once: later arguments are not judged, and the failure to
 // write is not reported as a refusal.
-TEST(Report_Numbers, OutputThatFailsEndsTheRun) {
+TEST(Report_Operands, OutputThatFailsEndsTheRun) {
   std::ostringstream out;
   out.setstate(std::ios::badbit);
   std::ostringstream errors;
   Input_Buffer in(test::Reading("25\nabc\n"));
-  EXPECT_EQ(Report_Numbers({"25", "abc", standard_input}, in, out, errors), 1);
+  EXPECT_EQ(Report_Operands({"25", "abc", standard_input}, in, out, errors), 1);
   EXPECT_EQ(errors.str(), "");
 }
 
 // The words of the decimal number alone, a line for each language; or one language's block.
-TEST(Report_Numbers, WhatTheOptionsAsk) {
+TEST(Report_Operands, WhatTheOptionsAsk) {
   using Languages = Report_Options::Languages;
   const std::string russian_words = test::Console_Bytes("двадцать пять\n");
   const struct {
@@ -176,7 +176,7 @@ TEST(Report_Numbers, WhatTheOptionsAsk) {
 
 // Standard input's lines, each judged as the number's line: blank ones skipped, refused ones
 // named by their number among all the lines of standard input, the rest reported in order.
-TEST(Report_Numbers, LinesOfStandardInput) {
+TEST(Report_Operands, LinesOfStandardInput) {
   const Report_Options words{Report_Options::Languages::english, true};
   const std::string long_line(100, '7');
   const std::string shown_of_long = std::string(80, '7') + "...";
@@ -236,7 +236,7 @@ TEST(Report_Numbers, LinesOfStandardInput) {
 
 // A read that fails ends standard input's numbers after those before it; the arguments after it
 // are still reported.
-TEST(Report_Numbers, ReadThatFailsPartWay) {
+TEST(Report_Operands, ReadThatFailsPartWay) {
   const Report_Options words{Report_Options::Languages::english, true};
   const Reported result = Report({standard_input, "9"}, "1\n2\n3", words, EIO);
   EXPECT_EQ(result.out, "one\ntwo\nnine\n");
@@ -247,13 +247,13 @@ TEST(Report_Numbers, ReadThatFailsPartWay) {
 
 // The reports of standard input's lines go out before the next read, so that each number typed
 // or sent line by line gets its answer at once.
-TEST(Report_Numbers, EachReadOfStandardInputFlushesTheReportsBefore) {
+TEST(Report_Operands, EachReadOfStandardInputFlushesTheReportsBefore) {
   Flushes_Recorded buffer;
   std::ostream out(&buffer);
   std::ostringstream errors;
   Input_Buffer in(test::Reads({"1\n", "2\n", ""}));
   const Report_Options words{Report_Options::Languages::english, true};
-  EXPECT_EQ(Report_Numbers({standard_input}, in, out, errors, words), 0);
+  EXPECT_EQ(Report_Operands({standard_input}, in, out, errors, words), 0);
   EXPECT_EQ(buffer.flushed, (std::vector<std::string>{"", "one\n", "one\ntwo\n"}));
 }
 

@@ -1,5 +1,5 @@
-#ifndef NUMWORDS_DRIVER_NUMBER_ARGUMENTS_H
-#define NUMWORDS_DRIVER_NUMBER_ARGUMENTS_H
+#ifndef NUMWORDS_DRIVER_OPERAND_REPORTS_H
+#define NUMWORDS_DRIVER_OPERAND_REPORTS_H
 
 #include <ostream>
 #include <vector>
@@ -21,7 +21,7 @@ namespace numwords {
 // each read of `input`, so that each report goes out once its line has come, and after each
 // report when `flush_each_report` is set (a terminal, where each report is to show as soon as it
 // is made).
-int Report_Numbers(const std::vector<Operand>& operands, Input_Buffer& input, std::ostream& out,
+int Report_Operands(const std::vector<Operand>& operands, Input_Buffer& input, std::ostream& out,
                    std::ostream& errors, const Report_Options& options = {},
                    bool flush_each_report = false);
 
