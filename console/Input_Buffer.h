@@ -8,11 +8,11 @@
 
 namespace numwords {
 
-// Reads a file descriptor, standard input, in blocks, a byte at a time for its reader. A read
-// interrupted by a signal is retried; one that fails ends the input and keeps its errno, so that
-// the failure can say why. A block is what one read(2) returns: from a pipe or a file it
-// may hold more than the reader takes, and at a terminal it is one line, so that what is typed
-// after that line stays the terminal's.
+// Reads a file descriptor, standard input, in blocks, a byte at a time for its reader. A read that
+// returns nothing ends the input, and one that fails ends it and keeps its errno, so that the
+// failure can say why. A block is what one read(2) returns: from a pipe or a file it may hold
+// more than the reader takes, and at a terminal it is one line, so that what is typed after that
+// line stays the terminal's.
 class Input_Buffer {
  public:
   // What Get gives once the input has ended or failed.
@@ -28,8 +28,8 @@ class Input_Buffer {
   Input_Buffer(const Input_Buffer&) = delete;
   Input_Buffer& operator=(const Input_Buffer&) = delete;
 
-  // The next byte, 0 to 255, or `end`. A Get after an end goes on reading, as a terminal takes
-  // more lines after Ctrl-D; a Get after a failure does not read.
+  // The next byte, 0 to 255, or `end`. Once the input has ended, Get gives `end` without reading
+  // until Read_On; once a read has failed, for good.
   int Get() { return next != last ? static_cast<unsigned char>(*next++) : Refill(); }
 
   // The byte that the next Get gives, which stays to be got; or `end`.
@@ -41,6 +41,16 @@ class Input_Buffer {
     return static_cast<unsigned char>(*next);
   }
 
+  // After an end, the next Get reads again: at a terminal, the lines typed after Ctrl-D, as
+  // `cat - -` reads them. After a failure nothing is read again.
+  void Read_On() noexcept { ended = false; }
+
+  // Skips a UTF-8 byte-order mark (EF BB BF), which editors put at the start of a file, when it
+  // stands at the very start of the input; does nothing once the input has been read. It reads
+  // only while the bytes read are the mark's beginning, so that at a terminal it takes no more
+  // than the first line typed.
+  void Skip_Byte_Order_Mark();
+
   // The errno of the read that failed, or 0 while every read has succeeded.
   int Error() const noexcept { return error; }
 
@@ -49,13 +59,16 @@ class Input_Buffer {
   void Flush_Before_Reading(std::ostream& out) noexcept { flushed = &out; }
 
  private:
+  // Reads into the buffer after its first `kept` bytes, which stay; false at an end or failure.
+  bool Read_After(std::size_t kept);
   int Refill();
 
   Read_Function read_some;
   std::ostream* flushed = nullptr;
   std::unique_ptr<char[]> buffer;
-  const char* next = nullptr;
+  const char* next = nullptr;  // null until the first read
   const char* last = nullptr;
+  bool ended = false;
   int error = 0;
 };
 

@@ -801,4 +801,39 @@ TEST(Terminal_Screen, NumbersTypedLineByLineAreAnsweredAtOnce) {
   EXPECT_EQ(Screen_Text(session.Shown()), Screen_Text(On_Terminal("25\ntwenty five\n8\neight\n")));
 }
 
+// Standard input's numbers at a terminal end where a read gives nothing, as cat's do: Ctrl-D on
+// an empty line, or a second Ctrl-D after part of a line, which the first one gave. A later "-"
+// reads the lines typed after that, up to its own Ctrl-D.
+TEST(Terminal, CtrlDEndsStandardInputsNumbers) {
+  if (Emulated()) GTEST_SKIP() << "a test of the Linux build";
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::vector<std::string> typed;  // each once what was typed before it is answered
+    std::string shown;
+  } cases[] = {
+      {"a second Ctrl-D after part of a line", {"-w", "-l", "en", "-"}, {"9\x04", "\x04"},
+       "9nine\n"},
+      {"Ctrl-D at once", {"-w", "-l", "en", "-"}, {"\x04"}, ""},
+      {"Ctrl-D, then a second -",
+       {"-w", "-l", "en", "-", "-"},
+       {"1\r", "\x04", "2\r", "\x04"},
+       "1\none\n2\ntwo\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Terminal_Session session(Start{0, nullptr, c.arguments});
+    ASSERT_TRUE(session.Started());
+    for (const std::string& keys : c.typed) {
+      session.Read_For(milliseconds(100));
+      ASSERT_TRUE(session.Running()) << "ended before " << keys;
+      session.Type(keys);
+    }
+    const int status = session.End_Status();
+    ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status << ": still reading";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Screen_Text(session.Shown()), Screen_Text(On_Terminal(c.shown)));
+  }
+}
+
 }  // namespace
