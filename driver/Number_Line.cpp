@@ -15,6 +15,10 @@ const char* const size_message =
 
 const int end_of_input = Input_Buffer::end;
 
+// A UTF-8 byte-order mark, which editors put at the start of a file.
+const char byte_order_mark[] = "\xEF\xBB\xBF";
+const std::size_t byte_order_mark_size = sizeof byte_order_mark - 1;
+
 // A blank that may stand on the number's line after it; a line feed ends the line.
 bool Blank_On_Line(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -64,16 +68,17 @@ std::int64_t Bounded(std::int64_t value) {
 std::int64_t Read_Number_Line(Input_Buffer& in) {
   // Read a character at a time, so that no length of the line is held, and the lines after it
   // stay in the buffer.
+  in.Skip_Byte_Order_Mark();
   return Bounded(Read_Value([&in] {
     const int c = in.Get();
-    if (c == end_of_input && in.Error() != 0) throw Input_Error(std::strerror(in.Error()));
+    if (c == end_of_input && in.Error() != 0) throw Input_Error(in.Error());
     return c;
   }));
 }
 
 bool Read_Input_Line(Input_Buffer& in, Input_Line& line) {
   if (in.Peek() == end_of_input) {
-    if (in.Error() != 0) throw Input_Error(std::strerror(in.Error()));
+    if (in.Error() != 0) throw Input_Error(in.Error());
     return false;
   }
   line.refusal.clear();
@@ -84,7 +89,7 @@ bool Read_Input_Line(Input_Buffer& in, Input_Line& line) {
   const auto next = [&in, &line, &size, &last, &ended]() -> int {
     const int c = in.Get();
     if (c == end_of_input || c == '\n') {
-      if (c == end_of_input && in.Error() != 0) throw Input_Error(std::strerror(in.Error()));
+      if (c == end_of_input && in.Error() != 0) throw Input_Error(in.Error());
       ended = true;
       return end_of_input;
     }
@@ -107,7 +112,8 @@ bool Read_Input_Line(Input_Buffer& in, Input_Line& line) {
 
 std::int64_t Number_Of_Argument(const std::string& argument) {
   if (argument.find('\n') != std::string::npos) throw std::runtime_error(not_digits_message);
-  std::size_t next = 0;
+  std::size_t next =
+      argument.compare(0, byte_order_mark_size, byte_order_mark) == 0 ? byte_order_mark_size : 0;
   return Bounded(Read_Value([&argument, &next] {
     return next < argument.size() ? static_cast<unsigned char>(argument[next++]) : end_of_input;
   }));

@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -12,21 +14,27 @@
 namespace numwords {
 
 // Reading the input failed (a directory as standard input, an I/O error): no number was given,
-// right or wrong. The text is the system's reason.
-class Input_Error : public std::runtime_error {
+// right or wrong, so this is no refusal, and no std::runtime_error either. The text is the
+// system's reason.
+class Input_Error : public std::exception {
  public:
-  using std::runtime_error::runtime_error;
+  explicit Input_Error(int error_number) noexcept : error(error_number) {}
+  const char* what() const noexcept override { return std::strerror(error); }
+
+ private:
+  int error;
 };
 
-// Reads the number's line from `in`: empty lines and blanks before it are skipped, then come an
-// optional sign and the digits, and the rest of the line may hold only blanks (space, tab, CR,
-// VT, FF). Lines after it are left in the buffer. Returns a number no greater than
+// Reads the number's line from `in`: a byte-order mark at the input's start, empty lines and
+// blanks before it are skipped, then come an optional sign and the digits, and the rest of the
+// line may hold only blanks (space, tab, CR, VT, FF). Lines after it are left in the buffer. Returns a number no greater than
 // 9999999999999; throws std::runtime_error with the refusal's message for any other input, and
 // Input_Error when the input could not be read.
 std::int64_t Read_Number_Line(Input_Buffer& in);
 
 // The number that a command-line argument stands for, judged whole by the same rule: the
-// argument is the number's line without its line end, so a line feed in it refuses it.
+// argument is the number's line without its line end, so a line feed in it refuses it. A
+// byte-order mark at its start is skipped.
 std::int64_t Number_Of_Argument(const std::string& argument);
 
 // One line of standard input's numbers, as Read_Input_Line judges it.

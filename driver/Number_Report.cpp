@@ -63,6 +63,12 @@ void Number_Report::Write(std::ostream& out) {
   }
 }
 
+void Number_Report::Write_Blank(std::ostream& out) {
+  if (!options.words_only) return;
+  if (options.Russian()) out << '\n';
+  if (options.English()) out << '\n';
+}
+
 void Number_Report::Write_Words(Translator_base& translator, std::ostream& out,
                                 const char* translate_failure, const char* display_failure) {
   words->clear();

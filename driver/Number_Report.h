@@ -30,6 +30,10 @@ class Number_Report {
   // written.
   void Write(std::ostream& out);
 
+  // Writes what stands for a line that gives no number: with the words alone, an empty line for
+  // each language, so that the words line up with the lines they come from; else nothing.
+  void Write_Blank(std::ostream& out);
+
  private:
   // The words of the decimal number, one space between them, and a line end; through the
   // translator's Translate and Print_Words, with the language's messages when they fail.

@@ -37,12 +37,17 @@ class Operand_Reports {
     }
   }
 
+  // Reads standard input from where it stands to its next end: after a terminal's Ctrl-D, the
+  // lines typed next. After a failed read there is nothing more to read, and the failure has
+  // been told once.
   bool Report_Standard_Input() {
+    if (input.Error() != 0) return true;
+    input.Read_On();
+    input.Skip_Byte_Order_Mark();
     try {
       while (Read_Input_Line(input, line)) {
         ++line_number;
-        if (line.blank) continue;
-        if (!Report_Line()) return false;
+        if (!(line.blank ? Write_Blank() : Report_Line())) return false;
       }
     } catch (const Input_Error& error) {
       if (!Before_Error_Line()) return false;
@@ -65,13 +70,21 @@ class Operand_Reports {
     }
   }
 
-  // The refusal of the line just read, with `message`; false when the output has failed.
+  // The refusal of the line just read, with `message`, and the words that stand for it; false
+  // when the output has failed.
   bool Refuse_Line(const char* message) {
     if (!Before_Error_Line()) return false;
     errors << "numwords: line " << line_number << ": '";
     Console_Write_Input(errors, line.Held(), Input_Line::shown_bytes);
     errors << "': " << message << std::endl;
-    return true;
+    return Write_Blank();
+  }
+
+  // With the words alone, a line in keeps its line out, so that the output lines up with the
+  // input; false when the output has failed.
+  bool Write_Blank() {
+    report.Write_Blank(out);
+    return static_cast<bool>(out);
   }
 
   void Write() {

@@ -291,6 +291,14 @@ TEST(End_To_End, InputsAndTheirDialogues) {
        0},
       {"largest", "9999999999999\n", report_largest, 0},
       {"leading blank and plus sign", " +25\n", report_25, 0},
+      {"a byte-order mark before the number",
+       "\xEF\xBB\xBF"
+       "25\r\n",
+       report_25, 0},
+      {"a byte-order mark after an empty line",
+       "\n\xEF\xBB\xBF"
+       "25\n",
+       Refused(not_digits_line), 1},
       {"no line end", "25", report_25, 0},
       {"one above the largest", "10000000000000\n", Refused(size_line), 1},
       {"zero", "0\n", Refused(zero_line), 1},
@@ -451,6 +459,7 @@ TEST(End_To_End, NumbersAsArguments) {
            Argument_Refused("10000000000000", size_line),
        1},
       {"blanks and a sign", {" +25 "}, Reports({report_25}), "", 0},
+      {"a byte-order mark first", {"\xEF\xBB\xBF" "25"}, Reports({report_25}), "", 0},
       {"-- ends the options", {"--", "25"}, Reports({report_25}), "", 0},
       {"an option after --", {"--", "--help"}, "", Argument_Refused("--help", not_digits_line), 1},
       {"a negative number", {"-5"}, "", Argument_Refused("-5", not_digits_line), 1},
@@ -678,19 +687,35 @@ TEST(End_To_End, NumbersFromStandardInput) {
     std::string out;
     std::string err;
   } cases[] = {
-      {"blank lines", {"-w", "-l", "en", "-"}, "\n1\n \t\n\n2\n", "one\ntwo\n", ""},
+      {"blank lines", {"-w", "-l", "en", "-"}, "\n1\n \t\n\n2\n", "\none\n\n\ntwo\n", ""},
       {"refused lines",
        {"-w", "-l", "en", "-"},
        "1\n0\n\nabc\n" + long_line + "\n3\n",
-       "one\nthree\n",
+       "one\n\n\n\n\nthree\n",
        Line_Refused(2, "0", zero_line) + Line_Refused(4, "abc", not_digits_line) +
            Line_Refused(5, std::string(80, '9') + "...", size_line)},
       {"no line end at the end", {"-w", "-l", "en", "-"}, "1\n2", "one\ntwo\n", ""},
       {"CRLF line ends",
        {"-w", "-l", "en", "-"},
        "1\r\n2 \r\nx\r\n",
-       "one\ntwo\n",
+       "one\ntwo\n\n",
        Line_Refused(3, "x", not_digits_line)},
+      {"a byte-order mark, as Notepad writes it",
+       {"-w", "-l", "en", "-"},
+       "\xEF\xBB\xBF"
+       "25\r\n8\r\n",
+       "twenty five\neight\n",
+       ""},
+      {"the reports: lines without a number give nothing",
+       {"-"},
+       "\n25\nx\n",
+       Reports({report_25}),
+       Line_Refused(3, "x", not_digits_line)},
+      {"the words in both languages, a line each for every line",
+       {"-w", "-"},
+       "\nx\n25\n",
+       "\n\n\n\nдвадцать пять\ntwenty five\n",
+       Line_Refused(2, "x", not_digits_line)},
       {"among numbers", {"-w", "-l", "en", "1", "-", "3"}, "2\n", "one\ntwo\nthree\n", ""},
       {"twice", {"-w", "-l", "en", "-", "-"}, "1\n", "one\n", ""},
       {"after --, a number", {"-w", "--", "-"}, "1\n", "", Argument_Refused("-", not_digits_line)},
@@ -744,7 +769,7 @@ TEST(End_To_End, StandardInputsNumbersInBoundedMemory) {
   Streams long_line = With_Arguments({"-w", "-l", "en", "-"});
   long_line.spaces_first = 100 << 20;
   const Process_Result spaces = Run_Program("x\n7", long_line);
-  EXPECT_EQ(spaces.out, "seven\n");
+  EXPECT_EQ(spaces.out, "\nseven\n");
   EXPECT_EQ(spaces.err, Line_Refused(1, std::string(80, ' ') + "...", not_digits_line));
   Streams many_lines = With_Arguments({"-w", "-l", "en", "-"});
   many_lines.filler = "7\n";

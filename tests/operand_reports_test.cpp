@@ -57,6 +57,7 @@ TEST(Report_Operands, EachArgumentInOrderRefusalsOnTheSide) {
       {{"25", "25"}, report_25 + report_25, "", 0},
       // Judged whole, as the number's line is.
       {{" +0025 \t\r\v\f"}, report_25, "", 0},
+      {{"\xEF\xBB\xBF" "25"}, report_25, "", 0},
       {{"1,000", "25"}, report_25, Refused("1,000", test::not_digits_line), 1},
       {{"25", "12abc", "0", "25"},
        report_25 + report_25,
@@ -174,8 +175,9 @@ TEST(Report_Operands, WhatTheOptionsAsk) {
             "one million\ntwelve\none thousand\n");
 }
 
-// Standard input's lines, each judged as the number's line: blank ones skipped, refused ones
-// named by their number among all the lines of standard input, the rest reported in order.
+// Standard input's lines, each judged as the number's line: refused ones named by their number
+// among all the lines of standard input, the rest reported in order. With the words alone, each
+// line gives its line: an empty one for a line of blanks and for a refused line.
 TEST(Report_Operands, LinesOfStandardInput) {
   const Report_Options words{Report_Options::Languages::english, true};
   const std::string long_line(100, '7');
@@ -192,37 +194,43 @@ TEST(Report_Operands, LinesOfStandardInput) {
       {"CRLF line ends",
        {standard_input},
        "1\r\n2\r\nx\r\n",
-       "one\ntwo\n",
+       "one\ntwo\n\n",
        Line_Refused(3, "x", test::not_digits_line)},
-      {"blank lines skipped and counted",
+      {"blank lines an empty line each, and counted",
        {standard_input},
        "\n \t\n1\n\r\n\v\f\nx\n",
-       "one\n",
+       "\n\none\n\n\n\n",
        Line_Refused(6, "x", test::not_digits_line)},
       {"blanks, a sign and leading zeros", {standard_input}, " +0025 \t\n", "twenty five\n", ""},
       {"refusals of every kind",
        {standard_input},
        "0\n-5\n10000000000000\n25 26\n8\n",
-       "eight\n",
+       "\n\n\n\neight\n",
        Line_Refused(1, "0", test::zero_line) + Line_Refused(2, "-5", test::not_digits_line) +
            Line_Refused(3, "10000000000000", test::size_line) +
            Line_Refused(4, "25 26", test::not_digits_line)},
       {"the text cut at 80 bytes",
        {standard_input},
        long_line + "\n" + long_line + "x\r\n",
-       "",
+       "\n\n",
        Line_Refused(1, shown_of_long, test::size_line) +
            Line_Refused(2, shown_of_long, test::not_digits_line)},
       {"80 bytes and a CRLF, not cut",
        {standard_input},
        std::string(80, 'x') + "\r\n",
-       "",
+       "\n",
        Line_Refused(1, std::string(80, 'x'), test::not_digits_line)},
+      {"a byte-order mark before the first line",
+       {standard_input},
+       "\xEF\xBB\xBF"
+       "25\r\n8\r\n",
+       "twenty five\neight\n",
+       ""},
       {"among numbers, in its place", {"1", standard_input, "3"}, "2\n", "one\ntwo\nthree\n", ""},
       {"twice: the second finds the end",
        {standard_input, "9", standard_input},
        "1\nx\n",
-       "one\nnine\n",
+       "one\n\nnine\n",
        Line_Refused(2, "x", test::not_digits_line)},
       {"nothing at all", {standard_input}, "", "", ""},
   };
@@ -234,15 +242,50 @@ TEST(Report_Operands, LinesOfStandardInput) {
   }
 }
 
-// A read that fails ends standard input's numbers after those before it; the arguments after it
-// are still reported.
-TEST(Report_Operands, ReadThatFailsPartWay) {
+// With the words alone a line in gives a line out in each language asked, so that the words line
+// up with the input's lines; the reports have nothing for a line without a number.
+TEST(Report_Operands, LinesWithoutANumberAsEachModeWritesThem) {
+  using Languages = Report_Options::Languages;
+  const std::string russian_words = test::Console_Bytes("двадцать пять\n");
+  const struct {
+    const char* name;
+    Report_Options options;
+    std::string out;
+  } cases[] = {
+      {"words in both languages", {Languages::both, true}, russian_words + "twenty five\n\n\n\n\n"},
+      {"Russian words", {Languages::russian, true}, russian_words + "\n\n"},
+      {"English words", {Languages::english, true}, "twenty five\n\n\n"},
+      {"the reports", {Languages::both, false}, report_25},
+  };
+  for (const auto& c : cases) {
+    const Reported result = Report({standard_input}, "25\n \nx\n", c.options);
+    EXPECT_EQ(result.out, c.out) << c.name;
+    EXPECT_EQ(result.errors, Line_Refused(3, "x", test::not_digits_line)) << c.name;
+  }
+}
+
+// A read that fails ends standard input's numbers after those before it, at the start of a line
+// or within one; the arguments after it are still reported. It is told once: a later "-" has
+// nothing more to read.
+TEST(Report_Operands, ReadThatFails) {
   const Report_Options words{Report_Options::Languages::english, true};
-  const Reported result = Report({standard_input, "9"}, "1\n2\n3", words, EIO);
-  EXPECT_EQ(result.out, "one\ntwo\nnine\n");
-  EXPECT_EQ(result.errors,
-            std::string("numwords: could not read standard input: ") + std::strerror(EIO) + "\n");
-  EXPECT_EQ(result.status, 1);
+  const std::string told =
+      std::string("numwords: could not read standard input: ") + std::strerror(EIO) + "\n";
+  const struct {
+    const char* name;
+    std::string input;  // what comes before the failure
+    std::string out;
+  } cases[] = {
+      {"within a line", "1\n2\n3", "one\ntwo\nnine\n"},
+      {"at the start of a line", "1\n", "one\nnine\n"},
+      {"at the start", "", "nine\n"},
+  };
+  for (const auto& c : cases) {
+    const Reported result = Report({standard_input, "9", standard_input}, c.input, words, EIO);
+    EXPECT_EQ(result.out, c.out) << c.name;
+    EXPECT_EQ(result.errors, told) << c.name;
+    EXPECT_EQ(result.status, 1) << c.name;
+  }
 }
 
 // The reports of standard input's lines go out before the next read, so that each number typed
