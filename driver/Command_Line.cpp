@@ -1,5 +1,7 @@
 #include "driver/Command_Line.h"
 
+#include <cstdint>
+
 namespace numwords {
 namespace {
 
@@ -8,16 +10,55 @@ const char* const use_a_language = "'; use ru or en.";
 
 bool Is_Letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// The language a value of -l names, into `options`; false for any other value.
-bool Set_Language(const std::string& value, Report_Options& options) {
-  if (value == "ru") {
-    options.languages = Report_Options::Languages::russian;
-  } else if (value == "en") {
-    options.languages = Report_Options::Languages::english;
-  } else {
-    return false;
+char Lower_Case(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Whether `value` is `code` in any case of its letters, as language codes are matched.
+bool Same_Code(const std::string& value, const char* code) {
+  std::size_t i = 0;
+  for (; i < value.size() && code[i] != '\0'; ++i) {
+    if (Lower_Case(value[i]) != code[i]) return false;
   }
-  return true;
+  return i == value.size() && code[i] == '\0';
+}
+
+// The options, each with its letter (none for '\0') and its long name; what they do is Apply's.
+enum class Option : std::uint8_t { help, version, words, language };
+
+struct Option_Name {
+  Option option;
+  char letter;
+  const char* name;  // after "--"
+  bool takes_value;
+};
+
+const Option_Name option_names[] = {
+    {Option::help, 'h', "help", false},
+    {Option::version, '\0', "version", false},
+    {Option::words, 'w', "words", false},
+    {Option::language, 'l', "language", true},
+};
+
+// The option that `name` names, as getopt_long finds it: its whole name, or else a beginning of
+// it that no other option's name shares; nullptr for any other name.
+const Option_Name* Long_Option_Named(const std::string& name) {
+  const Option_Name* found = nullptr;
+  int beginnings = 0;
+  for (const Option_Name& option : option_names) {
+    const std::string full = option.name;
+    if (full == name) return &option;
+    if (!name.empty() && full.compare(0, name.size(), name) == 0) {
+      found = &option;
+      ++beginnings;
+    }
+  }
+  return beginnings == 1 ? found : nullptr;
+}
+
+const Option_Name* Letter_Option(char letter) {
+  for (const Option_Name& option : option_names) {
+    if (option.letter == letter) return &option;
+  }
+  return nullptr;
 }
 
 // Takes the command line argument by argument, as getopt would; the first refusal ends it.
@@ -67,56 +108,77 @@ class Parser {
  private:
   using Request = Command_Line::Request;
 
-  // --help, --version, --words, --language=LANG or --language LANG.
+  // "--NAME", "--NAME=VALUE" or "--NAME VALUE", NAME whole or shortened.
   void Long_Option(const std::string& text) {
     const std::size_t equals = text.find('=');
-    const std::string name = text.substr(0, equals);
-    if (name == "--language") {
-      Language(name, equals == std::string::npos ? nullptr : text.c_str() + equals + 1);
+    const Option_Name* const option = Long_Option_Named(text.substr(2, equals - 2));
+    if (option == nullptr) {
+      Refuse("unknown option '", text, see_help);
       return;
     }
-    bool* const flag = name == "--help"      ? &help
-                       : name == "--version" ? &version
-                       : name == "--words"   ? &command.options.words_only
-                                             : nullptr;
-    if (flag == nullptr) {
-      Refuse("unknown option '", text, see_help);
+    const std::string name = std::string("--") + option->name;
+    if (option->takes_value) {
+      Take_Value(*option, name, equals == std::string::npos ? nullptr : text.c_str() + equals + 1);
     } else if (equals != std::string::npos) {
       Refuse("option '", name, "' takes no value; see 'numwords --help'.");
     } else {
-      *flag = true;
+      Apply(option->option, "");
     }
   }
 
-  // One or more letters after '-': -h, -w, and -l with its value in the rest of the argument or
-  // in the next one.
+  // One or more letters after '-', a letter that takes a value with it in the rest of the
+  // argument or in the next one.
   void Letters(const std::string& text) {
     for (std::size_t i = 1; i < text.size(); ++i) {
-      const char letter = text[i];
-      if (letter == 'h') {
-        help = true;
-      } else if (letter == 'w') {
-        command.options.words_only = true;
-      } else if (letter == 'l') {
-        Language("-l", i + 1 < text.size() ? text.c_str() + i + 1 : nullptr);
-        return;
-      } else {
-        Refuse("unknown option '", text, see_help);
+      const Option_Name* const option = Letter_Option(text[i]);
+      const std::string name = std::string("-") + text[i];
+      if (option == nullptr) {
+        Refuse("unknown option '", name, see_help);
         return;
       }
+      if (option->takes_value) {
+        Take_Value(*option, name, i + 1 < text.size() ? text.c_str() + i + 1 : nullptr);
+        return;
+      }
+      Apply(option->option, "");
     }
   }
 
-  // The language of `option`: `value`, or without one the next argument.
-  void Language(const std::string& option, const char* value) {
+  // The value of `option`, named `name` as it was given: `value`, or without one the next
+  // argument.
+  void Take_Value(const Option_Name& option, const std::string& name, const char* value) {
     if (value == nullptr) {
       if (next == argc) {
-        Refuse("option '", option, "' needs a language; use ru or en.");
+        Refuse("option '", name, "' needs a language; use ru or en.");
         return;
       }
       value = argv[next++];
     }
-    if (!Set_Language(value, command.options)) Refuse("unknown language '", value, use_a_language);
+    Apply(option.option, value);
+  }
+
+  void Apply(Option option, const std::string& value) {
+    using Languages = Report_Options::Languages;
+    switch (option) {
+      case Option::help:
+        help = true;
+        break;
+      case Option::version:
+        version = true;
+        break;
+      case Option::words:
+        command.options.words_only = true;
+        break;
+      case Option::language:
+        if (Same_Code(value, "ru")) {
+          command.options.languages = Languages::russian;
+        } else if (Same_Code(value, "en")) {
+          command.options.languages = Languages::english;
+        } else {
+          Refuse("unknown language '", value, use_a_language);
+        }
+        break;
+    }
   }
 
   void Refuse(const std::string& before, const std::string& typed, const std::string& after) {
@@ -164,8 +226,9 @@ std::string Usage_Text() {
          "With NUMBER arguments it writes the report of each, in order: numwords 25\n"
          "A refused argument gets a line on standard error; the others are still written.\n"
          "The argument - stands for the numbers of standard input, one a line, reported\n"
-         "at its place; a line of blanks is skipped, and a refused line gets a line on\n"
-         "standard error with its line number: seq 5 | numwords -w -\n"
+         "at its place; a refused line gets a line on standard error with its line\n"
+         "number. With -w every line gives a line for each language, an empty one for a\n"
+         "blank or refused line: seq 5 | numwords -w -\n"
          "\n"
          "Without arguments it asks at the Russian prompt \"Vvedite chislo\" (\"enter a\n"
          "number\"): type the number and press Enter, or pipe it in: echo 25 | numwords\n"
@@ -176,11 +239,15 @@ std::string Usage_Text() {
          "  -w, --words            only the words of the decimal number, a line for each\n"
          "                         language: numwords -w 25 writes \"twenty five\" and its\n"
          "                         Russian\n"
-         "  -l, --language=LANG    only the language LANG, ru or en; the last one given\n"
-         "                         counts\n"
+         "  -l, --language=LANG    only the language LANG, ru or en, in any case; the\n"
+         "                         last one given counts\n"
          "  -h, --help             this text\n"
          "      --version          the version\n"
          "  --                     every argument after it is a number, - too\n"
+         "\n"
+         "An option's value may also be the next argument: -l en, --language en.\n"
+         "A long option may be shortened to any beginning that names it alone:\n"
+         "--lang=en, --wor.\n"
          "\n"
          "A number is an optional + or - sign and the digits 0 to 9, with blanks around\n"
          "them if you like; anything else (a letter, a comma, a dot, a second number)\n"

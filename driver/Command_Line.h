@@ -25,7 +25,8 @@ struct Operand {
 
 // What the command line asks for. Without operands it is the dialogue; operands ask for their
 // reports; `--help` (`-h`, and `/?` on Windows) and `--version` ask for a text instead. Options
-// are as getopt takes them: `-w -l ru`, `-wlru`, `--language=ru`, `--language ru`. An option is
+// are as getopt_long takes them: `-w -l ru`, `-wlru`, `--language=ru`, `--language ru`, a long
+// name shortened to a beginning that names one option alone (`--lang=ru`). An option is
 // `--`, or `-` and then a letter or a second `-`; `-` alone stands for standard input, and any
 // other argument is a number, `-5` included. `--` ends the options, so that every argument after
 // it is a number, `-` too. An option that is unknown or lacks its value is refused before

@@ -54,6 +54,11 @@ TEST(Command_Line, ArgumentsAndWhatTheyAskFor) {
       {{"--version", "-h", "25"}, Request::help, {"25"}},
       {{"--help"}, Request::help, {}},
       {{"-wh"}, Request::help, {}},
+      // A long option's name may be shortened to any beginning that no other option's shares.
+      {{"--he"}, Request::help, {}},
+      {{"--h"}, Request::help, {}},
+      {{"--vers", "25"}, Request::version, {"25"}},
+      {{"--v"}, Request::version, {}},
       {{"-w", "-l", "en"}, Request::dialogue, {}},
   };
   for (const auto& c : cases) {
@@ -83,6 +88,13 @@ TEST(Command_Line, OptionsOfTheReport) {
       {{"--words", "25"}, Languages::both, true, {"25"}},
       {{"-wl", "en", "25"}, Languages::english, true, {"25"}},
       {{"-wlen", "-"}, Languages::english, true, {"(standard input)"}},
+      // Shortened names; language codes in any case.
+      {{"--lang=en", "25"}, Languages::english, false, {"25"}},
+      {{"--l", "ru", "25"}, Languages::russian, false, {"25"}},
+      {{"--wor", "25"}, Languages::both, true, {"25"}},
+      {{"-l", "RU", "25"}, Languages::russian, false, {"25"}},
+      {{"-lEn", "25"}, Languages::english, false, {"25"}},
+      {{"--language=eN", "25"}, Languages::english, false, {"25"}},
       {{"25", "-w", "8", "-l", "ru"}, Languages::russian, true, {"25", "8"}},
       // The value is taken whatever it looks like; after "--", -w is a number.
       {{"-l", "en", "--", "-w"}, Languages::english, false, {"-w"}},
@@ -103,25 +115,39 @@ TEST(Command_Line, AWrongOptionRefusesTheWholeCommandLine) {
     std::vector<const char*> arguments;
     std::string line;  // the parts of the refusal's line, with the typed part in brackets
   } cases[] = {
-      // Every letter after '-', from the first to the last of each case.
+      // Every letter after '-', from the first to the last of each case; in a group of letters,
+      // the unknown one alone, as getopt names it.
       {{"-x"}, "unknown option '[-x]" + see_help},
       {{"-a"}, "unknown option '[-a]" + see_help},
       {{"-z"}, "unknown option '[-z]" + see_help},
       {{"-A"}, "unknown option '[-A]" + see_help},
-      {{"-Z5"}, "unknown option '[-Z5]" + see_help},
-      {{"-wx"}, "unknown option '[-wx]" + see_help},
+      {{"-Z5"}, "unknown option '[-Z]" + see_help},
+      {{"-wx"}, "unknown option '[-x]" + see_help},
+      {{"-hwW"}, "unknown option '[-W]" + see_help},
+      // The first wrong option is the one named.
+      {{"-x", "-y"}, "unknown option '[-x]" + see_help},
+      {{"--bogus", "-l", "xx"}, "unknown option '[--bogus]" + see_help},
       {{"25", "--bogus"}, "unknown option '[--bogus]" + see_help},
       {{"--help", "--helpme"}, "unknown option '[--helpme]" + see_help},
       {{"--5"}, "unknown option '[--5]" + see_help},
+      {{"--=en"}, "unknown option '[--=en]" + see_help},
+      {{"--languages=en"}, "unknown option '[--languages=en]" + see_help},
       {{"-v", "--"}, "unknown option '[-v]" + see_help},
+      // A language is ru or en, and nothing else: no other word, no beginning of either.
       {{"-l", "xx", "25"}, "unknown language '[xx]'; use ru or en."},
       {{"--language=xx"}, "unknown language '[xx]'; use ru or en."},
       {{"--language="}, "unknown language '[]'; use ru or en."},
-      {{"-lRU"}, "unknown language '[RU]'; use ru or en."},
+      {{"-l", ""}, "unknown language '[]'; use ru or en."},
+      {{"-l", "rus"}, "unknown language '[rus]'; use ru or en."},
+      {{"-lr"}, "unknown language '[r]'; use ru or en."},
+      {{"--lang=e"}, "unknown language '[e]'; use ru or en."},
+      {{"-l", "RUS"}, "unknown language '[RUS]'; use ru or en."},
       {{"25", "-l"}, "option '[-l]' needs a language; use ru or en."},
       {{"-wl"}, "option '[-l]' needs a language; use ru or en."},
       {{"--language"}, "option '[--language]' needs a language; use ru or en."},
+      {{"--lan"}, "option '[--language]' needs a language; use ru or en."},
       {{"--words=x"}, "option '[--words]' takes no value; see 'numwords --help'."},
+      {{"--wo=x"}, "option '[--words]' takes no value; see 'numwords --help'."},
       {{"--help=x"}, "option '[--help]' takes no value; see 'numwords --help'."},
   };
   for (const auto& c : cases) {

@@ -399,8 +399,8 @@ TEST(End_To_End, CommandLine) {
     std::vector<std::string> arguments;
     const char* named;
   } refused[] = {
-      {{"--helpme"}, "--helpme"}, {{"-Z5"}, "-Z5"},     {{"25", "-x"}, "-x"},
-      {{"--help", "-vx"}, "-vx"}, {{"-v", "--"}, "-v"}, {{"--число"}, "--число"},
+      {{"--helpme"}, "--helpme"}, {{"-Z5"}, "-Z"},      {{"25", "-x"}, "-x"},
+      {{"--help", "-vx"}, "-v"},  {{"-v", "--"}, "-v"}, {{"--число"}, "--число"},
       {{"--日本"}, "--日本"},
   };
   for (const auto& c : refused) {
@@ -648,6 +648,8 @@ TEST(End_To_End, ReportsAsTheOptionsAsk) {
       {"--language=en", {"--language=en", "25"}, "", english, 0},
       {"--language en, the last one", {"-l", "ru", "--language", "en", "25"}, "", english, 0},
       {"-lru", {"-lru", "25"}, "", russian, 0},
+      {"--lang=EN, shortened and in capitals", {"--lang=EN", "25"}, "", english, 0},
+      {"-l Ru --wor", {"-l", "Ru", "--wor", "25"}, "", russian_words, 0},
       {"-w", {"-w", "25"}, "", russian_words + "twenty five\n", 0},
       {"-w -l en, two numbers", {"-w", "-l", "en", "25", "8"}, "", "twenty five\neight\n", 0},
       {"-wl en", {"-wl", "en", "25"}, "", "twenty five\n", 0},
@@ -751,7 +753,9 @@ TEST(End_To_End, WrongOptionsOfTheReport) {
       {{"--language=xx", "-"}, "numwords: unknown language 'xx'; use ru or en.\n"},
       {{"25", "-l"}, "numwords: option '-l' needs a language; use ru or en.\n"},
       {{"--words=x"}, "numwords: option '--words' takes no value; see 'numwords --help'.\n"},
-      {{"-wx"}, "numwords: unknown option '-wx'; see 'numwords --help'.\n"},
+      {{"-wx"}, "numwords: unknown option '-x'; see 'numwords --help'.\n"},
+      {{"-x", "-y"}, "numwords: unknown option '-x'; see 'numwords --help'.\n"},
+      {{"-l", "rus", "25"}, "numwords: unknown language 'rus'; use ru or en.\n"},
   };
   for (const auto& c : cases) {
     const Process_Result result = Run_Program("25\n", With_Arguments(c.arguments));
