@@ -631,6 +631,18 @@ TEST(End_To_End, OutputThatCannotBeWrittenIsAFailure) {
   }
 }
 
+// Output that has failed ends the run with its write error alone: a read error met after it is
+// not told, nor anything else.
+TEST(End_To_End, AFailedOutputIsTheOnlyFailureTold) {
+  if (Emulated()) GTEST_SKIP() << "a directory as standard input is a Linux build's case";
+  Streams streams = With_Arguments({"-w", "25", "-"});
+  streams.stdin_path = "/";
+  streams.stdout_path = "/dev/full";
+  const Process_Result result = Run_Program("", streams);
+  EXPECT_EQ(result.err, "numwords: could not write to standard output: No space left on device.\n");
+  EXPECT_EQ(result.status, 1);
+}
+
 // What the options ask, in each mode, byte for byte: one language's blocks, or the words of the
 // decimal number alone, a line for each language.
 TEST(End_To_End, ReportsAsTheOptionsAsk) {

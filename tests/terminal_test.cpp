@@ -538,6 +538,38 @@ TEST(Terminal_Job_Control, StoppedAndContinuedTheWaitGoesOn) {
   }
 }
 
+// A line pasted while the job is stopped, the shell's `fg` and more after it: the shell reads its
+// line, and the rest, typed before the wait is back, is discarded as text typed ahead of the wait
+// is. It is neither the key nor, once the wait has ended, the shell's. The script runs whatever
+// lines the terminal still holds after the job, as an interactive shell would.
+TEST(Terminal_Job_Control, TextPastedWhileStoppedIsNeitherTheKeyNorTheShells) {
+  if (Emulated()) GTEST_SKIP() << "a test of the Linux build";
+  Start start;
+  start.script =
+      "set -m; \"$@\"; echo \"stopped $?\"; IFS= read -r line; eval \"$line\"; echo \"ended $?\"; "
+      "while IFS= read -r -t 1 line; do eval \"$line\"; done";
+  Terminal_Session session(start);
+  ASSERT_NO_FATAL_FAILURE(Answer_The_Prompt(session, "25", report_25));
+  const pid_t job = session.Foreground_Group();
+  ASSERT_GT(job, 0);
+  ASSERT_EQ(kill(-job, SIGTSTP), 0);
+  ASSERT_TRUE(session.Read_Until("stopped 148\r\n")) << session.Shown();
+  // The shell's echo of the line shows its text; only running it would show LEAK2.
+  session.Type("fg\ryecho LEAK$((1+1))\r");
+  ASSERT_TRUE(session.Wait_For_Single_Key_Mode()) << "single-key mode is not back";
+  session.Read_For(milliseconds(500));
+  ASSERT_TRUE(session.Running()) << "the pasted text ended the wait";
+  session.Type("x");
+  ASSERT_TRUE(session.Read_Until([&session] {
+    return session.Shown().find("ended 0\r\n") != std::string::npos;
+  })) << session.Shown();
+  const int status = session.End_Status();
+  ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(session.Shown().find("LEAK2"), std::string::npos) << session.Shown();
+  EXPECT_TRUE(Same_Mode(session.Mode(), session.Mode_Before())) << "the mode was not restored";
+}
+
 // The text that a terminal shows after it has been sent `bytes`, line by line, each line without
 // its trailing blanks. A small model of a screen: characters, carriage return, line feed and the
 // two control sequences that Wine's console writes between characters (cursor forward, erase to
