@@ -13,7 +13,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <fstream>
 #include <iostream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -776,6 +779,145 @@ TEST(End_To_End, WrongOptionsOfTheReport) {
     EXPECT_EQ(result.status, 2) << c.arguments.front();
   }
 }
+
+// For its lifetime, the programs started are preloaded with `library`. GCC's AddressSanitizer is
+// a library of its own, which refuses to come after another unless it is told.
+class Preloading {
+ public:
+  explicit Preloading(const char* library)
+      : sanitizer_options(numwords::test::Environment("ASAN_OPTIONS")) {
+    EXPECT_EQ(setenv("LD_PRELOAD", library, 1), 0);
+    if (address_sanitizer) {
+      setenv("ASAN_OPTIONS", (sanitizer_options + ":verify_asan_link_order=0").c_str(), 1);
+    }
+  }
+  ~Preloading() {
+    unsetenv("LD_PRELOAD");
+    if (address_sanitizer) setenv("ASAN_OPTIONS", sanitizer_options.c_str(), 1);
+  }
+  Preloading(const Preloading&) = delete;
+  Preloading& operator=(const Preloading&) = delete;
+
+ private:
+  std::string sanitizer_options;
+};
+
+// A file of the test's own, made anew, holding `count` copies of `line`; removed at the end.
+class Temporary_File {
+ public:
+  explicit Temporary_File(const std::string& line = "", std::size_t count = 0) {
+    const int fd = mkstemp(path);
+    EXPECT_GE(fd, 0);
+    std::string block;
+    while (!line.empty() && block.size() < (std::size_t{1} << 16)) block += line;
+    const std::size_t per_block = line.empty() ? 0 : block.size() / line.size();
+    for (std::size_t left = line.empty() ? 0 : count; left > 0;) {
+      const std::size_t lines = std::min(left, per_block);
+      const std::size_t size = lines * line.size();
+      EXPECT_EQ(write(fd, block.data(), size), static_cast<ssize_t>(size));
+      left -= lines;
+    }
+    close(fd);
+  }
+  ~Temporary_File() { unlink(path); }
+  Temporary_File(const Temporary_File&) = delete;
+  Temporary_File& operator=(const Temporary_File&) = delete;
+
+  const char* Path() const { return path; }
+
+  std::string Text() const {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
+
+ private:
+  char path[32] = "/tmp/numwords-test-XXXXXX";
+};
+
+// Standard input is read and standard output written in blocks of 64 KiB: a whole run makes a
+// call for each block and two more at most, whatever the count of numbers.
+TEST(End_To_End, InputAndOutputGoInBlocks) {
+  if (Emulated()) GTEST_SKIP() << "the calls counted are a Linux build's";
+  const std::size_t block = std::size_t{1} << 16;
+  const std::size_t line_count = 1000000;
+  const Temporary_File lines("7\n", line_count);
+  std::vector<std::string> numbers;
+  for (int i = 1; i <= 20000; ++i) numbers.push_back(std::to_string(i));
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* input;  // a file, or none: standard input is then an empty pipe
+    std::size_t input_size;
+  } runs[] = {
+      {"20,000 reports of arguments", numbers, nullptr, 0},
+      {"the words of a million lines", {"-w", "-l", "en", "-"}, lines.Path(), 2 * line_count},
+      {"the reports of a million lines", {"-l", "en", "-"}, lines.Path(), 2 * line_count},
+  };
+  for (const auto& c : runs) {
+    SCOPED_TRACE(c.name);
+    const Temporary_File counts;
+    ASSERT_EQ(setenv("NUMWORDS_CALL_COUNTS", counts.Path(), 1), 0);
+    Streams streams = With_Arguments(c.arguments);
+    streams.stdin_path = c.input;
+    Process_Result result;
+    {
+      const Preloading counting(NUMWORDS_COUNT_CALLS);
+      result = Run_Program("", streams);
+    }
+    unsetenv("NUMWORDS_CALL_COUNTS");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_GT(result.out.size(), block);
+    long reads = -1;
+    long writes = -1;
+    std::istringstream(counts.Text()) >> reads >> writes;
+    // The last read is the one that finds the end.
+    EXPECT_LE(reads, static_cast<long>(c.input_size / block + 2));
+    EXPECT_LE(writes, static_cast<long>(result.out.size() / block + 2));
+    EXPECT_GT(writes, 0) << "nothing counted";
+  }
+}
+
+// Ten million numbers from standard input take as little memory as a few, in every mode and for
+// every choice of language: a test for each.
+struct Mode {
+  const char* name;
+  std::vector<std::string> arguments;
+};
+
+// As GoogleTest shows the mode in the test's name.
+void PrintTo(const Mode& mode, std::ostream* out) { *out << mode.name; }
+
+class Ten_Million_Numbers : public testing::TestWithParam<Mode> {};
+
+TEST_P(Ten_Million_Numbers, TakeLittleMemory) {
+  if (Emulated()) GTEST_SKIP() << "an emulator's own memory would be measured too";
+  if (address_sanitizer) GTEST_SKIP() << "AddressSanitizer's own memory would be measured too";
+  const long limit_kb = 8 * 1024;
+  // A child's peak counts the memory this process had when it started the child, which the
+  // kernel keeps across exec: CTest runs each test in a process of its own, still small here.
+  struct rusage own {};
+  ASSERT_EQ(getrusage(RUSAGE_SELF, &own), 0);
+  if (own.ru_maxrss >= limit_kb) {
+    GTEST_SKIP() << "this process has taken " << own.ru_maxrss << " kB itself: run the test alone";
+  }
+  const Temporary_File lines("1234567\n", 10000000);
+  Streams streams = With_Arguments(GetParam().arguments);
+  streams.stdin_path = lines.Path();
+  streams.stdout_path = "/dev/null";
+  const Process_Result result = Run_Program("", streams);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_LT(result.peak_rss_kb, limit_kb);
+}
+
+INSTANTIATE_TEST_SUITE_P(End_To_End, Ten_Million_Numbers,
+                         testing::Values(Mode{"Reports", {"-"}},
+                                         Mode{"RussianReports", {"-l", "ru", "-"}},
+                                         Mode{"EnglishReports", {"-l", "en", "-"}},
+                                         Mode{"Words", {"-w", "-"}},
+                                         Mode{"RussianWords", {"-w", "-l", "ru", "-"}},
+                                         Mode{"EnglishWords", {"-w", "-l", "en", "-"}}),
+                         [](const testing::TestParamInfo<Mode>& mode) { return mode.param.name; });
 
 // No line is held whole, and no count of lines adds up: one line of 100 MB, and two million
 // lines, each in the memory of a short run.
