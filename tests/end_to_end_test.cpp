@@ -23,6 +23,7 @@
 
 #include "tests/Child_Process.h"
 #include "tests/Expected_Blocks.h"
+#include "tests/Preloading.h"
 #include "tests/Program_Under_Test.h"
 
 namespace {
@@ -547,20 +548,13 @@ TEST(End_To_End, SetUpFailureSaysWhy) {
       {"the dialogue", {}, "Unknown error.\n", reason},
       {"numbers as arguments", {"25", "26"}, "", "numwords: Unknown error.\n" + reason},
   };
-  ASSERT_EQ(setenv("LD_PRELOAD", NUMWORDS_WITHOUT_ICONV, 1), 0);
-  // GCC's AddressSanitizer is a library of its own, which refuses to come after another.
-  const std::string sanitizer_options = numwords::test::Environment("ASAN_OPTIONS");
-  if (address_sanitizer) {
-    setenv("ASAN_OPTIONS", (sanitizer_options + ":verify_asan_link_order=0").c_str(), 1);
-  }
+  const numwords::test::Preloading without_iconv(NUMWORDS_WITHOUT_ICONV);
   for (const auto& c : cases) {
     const Process_Result result = Run_Program("25\n", With_Arguments(c.arguments));
     EXPECT_EQ(result.out, c.out) << c.name;
     EXPECT_EQ(result.err, c.err) << c.name;
     EXPECT_EQ(result.status, 1) << c.name;
   }
-  unsetenv("LD_PRELOAD");
-  if (address_sanitizer) setenv("ASAN_OPTIONS", sanitizer_options.c_str(), 1);
 }
 
 TEST(End_To_End, LongInputIsReadInBoundedMemory) {
@@ -780,28 +774,6 @@ TEST(End_To_End, WrongOptionsOfTheReport) {
   }
 }
 
-// For its lifetime, the programs started are preloaded with `library`. GCC's AddressSanitizer is
-// a library of its own, which refuses to come after another unless it is told.
-class Preloading {
- public:
-  explicit Preloading(const char* library)
-      : sanitizer_options(numwords::test::Environment("ASAN_OPTIONS")) {
-    EXPECT_EQ(setenv("LD_PRELOAD", library, 1), 0);
-    if (address_sanitizer) {
-      setenv("ASAN_OPTIONS", (sanitizer_options + ":verify_asan_link_order=0").c_str(), 1);
-    }
-  }
-  ~Preloading() {
-    unsetenv("LD_PRELOAD");
-    if (address_sanitizer) setenv("ASAN_OPTIONS", sanitizer_options.c_str(), 1);
-  }
-  Preloading(const Preloading&) = delete;
-  Preloading& operator=(const Preloading&) = delete;
-
- private:
-  std::string sanitizer_options;
-};
-
 // A file of the test's own, made anew, holding `count` copies of `line`; removed at the end.
 class Temporary_File {
  public:
@@ -861,7 +833,7 @@ TEST(End_To_End, InputAndOutputGoInBlocks) {
     streams.stdin_path = c.input;
     Process_Result result;
     {
-      const Preloading counting(NUMWORDS_COUNT_CALLS);
+      const numwords::test::Preloading counting(NUMWORDS_COUNT_CALLS);
       result = Run_Program("", streams);
     }
     unsetenv("NUMWORDS_CALL_COUNTS");

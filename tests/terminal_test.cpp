@@ -19,11 +19,13 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/Child_Process.h"
 #include "tests/Expected_Blocks.h"
+#include "tests/Preloading.h"
 #include "tests/Program_Under_Test.h"
 
 namespace {
@@ -60,6 +62,7 @@ struct Start {
   // If false, the terminal is the program's standard input and output but not its controlling
   // terminal, as for a program started by a daemon on a terminal it opened.
   bool controlling = true;
+  const char* preloaded = nullptr;  // if set, a library preloaded into the program
 };
 
 // The program on the far side of a new pseudo-terminal, which is its controlling terminal and its
@@ -123,6 +126,8 @@ class Terminal_Session {
       child.Dup(go_on_input, 3);
       command.insert(command.begin(), {start.shell, "-c", start.script, start.shell});
     }
+    std::optional<numwords::test::Preloading> preloading;
+    if (start.preloaded) preloading.emplace(start.preloaded);
     pid = child.Start_Command(command);
     if (input[0] >= 0) close(input[0]);
     if (go_on_input >= 0) close(go_on_input);
@@ -380,9 +385,9 @@ TEST(Terminal, SignalRestoresTheModeOfATerminalThatIsNotTheControllingOne) {
 // key as far as it has come: a lone Esc ends it, without taking the next key too.
 TEST(Terminal, KeyTakenAsItIsWherePollFailsOnTerminals) {
   if (Emulated()) GTEST_SKIP() << "a test of the Linux build";
-  ASSERT_EQ(setenv("LD_PRELOAD", NUMWORDS_POLL_WITHOUT_TERMINALS, 1), 0);
-  Terminal_Session session;
-  unsetenv("LD_PRELOAD");
+  Start start;
+  start.preloaded = NUMWORDS_POLL_WITHOUT_TERMINALS;
+  Terminal_Session session(start);
   ASSERT_NO_FATAL_FAILURE(Answer_The_Prompt(session, "25", report_25));
   session.Type("\x1b");
   const int status = session.End_Status();
