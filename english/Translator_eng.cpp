@@ -2,35 +2,12 @@
 
 #include <boost/make_shared.hpp>
 
+#include "english/English_Words.h"
 #include "translator/Group_Spelling.h"
 #include "translator/Report_Block.h"
 #include "translator/Shared_Operations.h"
 
 namespace numwords {
-namespace {
-
-// English reads "one hundred twenty three thousand": no joining word, no hyphen, and "one"
-// before "hundred" and before every scale word.
-struct English_Words {
-  const Dictionary_eng& dictionary;
-  std::vector<std::string>& words;
-
-  void Append_Hundreds(int hundreds) {
-    words.push_back(dictionary.Get_Units(hundreds - 1));
-    words.push_back(dictionary.Get_Scales(0));
-  }
-  void Append_Tens(int tens) { words.push_back(dictionary.Get_Tens(tens - 1)); }
-  void Append_Teen(int units) {
-    words.push_back(units == 0 ? dictionary.Get_Tens(0) : dictionary.Get_Teens(units - 1));
-  }
-  void Append_Units(int, int units) {
-    if (units != 0) words.push_back(dictionary.Get_Units(units - 1));
-  }
-  // The word after group `group`: 2 thousand, 3 million, 4 billion, 5 trillion.
-  void Append_Scale(int group, int, bool) { words.push_back(dictionary.Get_Scales(group - 1)); }
-};
-
-}  // namespace
 
 Translator_eng::Translator_eng()
     : decimal_digits(boost::make_shared<std::vector<int>>()),

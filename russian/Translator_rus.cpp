@@ -3,6 +3,7 @@
 #include <boost/make_shared.hpp>
 
 #include "console/Console_Text.h"
+#include "russian/Declension_rus.h"
 #include "translator/Group_Spelling.h"
 #include "translator/Report_Block.h"
 #include "translator/Shared_Operations.h"
@@ -10,27 +11,18 @@
 namespace numwords {
 namespace {
 
-// Which form of a scale word follows a count, from the count's last two digits: form 0 after
-// 1 (тысяча), form 1 after 2 to 4 (тысячи), form 2 after anything else and after 11 to 19 (тысяч).
-int Scale_Form(int units, bool teen) {
-  if (teen) return 2;
-  if (units == 1) return 0;
-  if (units >= 2 && units <= 4) return 1;
-  return 2;
-}
-
 // Russian puts "одна" and "две" before the word for a thousand, and after every count the form
 // of the scale word that Scale_Form picks.
 struct Russian_Words {
   const Dictionary_rus& dictionary;
   std::vector<std::string>& words;
 
-  void Append_Hundreds(int hundreds) { words.push_back(dictionary.Get_Hundreds(hundreds - 1)); }
-  void Append_Tens(int tens) { words.push_back(dictionary.Get_Tens(tens - 1)); }
-  void Append_Teen(int units) {
+  void Append_Hundreds(int hundreds, Word_Place) { words.push_back(dictionary.Get_Hundreds(hundreds - 1)); }
+  void Append_Tens(int tens, Word_Place) { words.push_back(dictionary.Get_Tens(tens - 1)); }
+  void Append_Teen(int units, Word_Place) {
     words.push_back(units == 0 ? dictionary.Get_Tens(0) : dictionary.Get_Teens(units - 1));
   }
-  void Append_Units(int group, int units) {
+  void Append_Units(int group, int units, Word_Place) {
     if (group == 2 && (units == 1 || units == 2)) {
       words.push_back(dictionary.Get_Feminine_Units(units - 1));
     } else if (units != 0) {
@@ -38,8 +30,8 @@ struct Russian_Words {
     }
   }
   // The word after group `group`: 2 thousands, 3 millions, 4 billions, 5 trillions.
-  void Append_Scale(int group, int units, bool teen) {
-    const int form = Scale_Form(units, teen);
+  void Append_Scale(int group, int units, bool teen, Word_Place) {
+    const int form = declension_rus::Scale_Form(units, teen);
     if (group == 2) words.push_back(dictionary.Get_Thousands(form));
     if (group == 3) words.push_back(dictionary.Get_Millions(form));
     if (group == 4) words.push_back(dictionary.Get_Billions(form));

@@ -18,14 +18,19 @@ namespace test {
 
 class Icu_Spellout {
  public:
-  // "en" or "ru". Throws std::runtime_error when ICU has no spellout for the locale.
-  explicit Icu_Spellout(const char* locale) : english(std::string(locale) == "en") {
+  // "en" or "ru", with the rule set named `rule_set` ("%spellout-ordinal"), or the locale's
+  // default. Throws std::runtime_error when ICU has no such spellout.
+  explicit Icu_Spellout(const char* locale, const char* rule_set = nullptr)
+      : english(std::string(locale) == "en") {
     UErrorCode status = U_ZERO_ERROR;
     speller = std::make_unique<icu::RuleBasedNumberFormat>(icu::URBNF_SPELLOUT, icu::Locale(locale),
                                                            status);
+    if (U_SUCCESS(status) && rule_set != nullptr) {
+      speller->setDefaultRuleSet(icu::UnicodeString::fromUTF8(rule_set), status);
+    }
     if (U_FAILURE(status)) {
-      throw std::runtime_error(std::string("no ICU spellout for ") + locale + ": " +
-                               u_errorName(status));
+      throw std::runtime_error(std::string("no ICU spellout for ") + locale + " " +
+                               (rule_set != nullptr ? rule_set : "") + ": " + u_errorName(status));
     }
   }
 

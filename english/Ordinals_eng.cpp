@@ -1,0 +1,63 @@
+#include "english/Ordinals_eng.h"
+
+#include <boost/make_shared.hpp>
+#include <vector>
+
+#include "english/English_Words.h"
+#include "translator/Group_Spelling.h"
+
+namespace numwords {
+namespace {
+
+// Every word as the cardinal has it but the last, which is the ordinal's.
+struct Ordinal_Words {
+  const Ordinals_eng& ordinals;
+  English_Words cardinal;
+
+  std::vector<std::string>& words() { return cardinal.words; }
+
+  void Append_Hundreds(int hundreds, Word_Place place) {
+    if (place != Word_Place::last) return cardinal.Append_Hundreds(hundreds, place);
+    words().push_back(cardinal.dictionary.Get_Units(hundreds - 1));
+    words().push_back(ordinals.Get_Scales(0));
+  }
+  void Append_Tens(int tens, Word_Place place) {
+    if (place != Word_Place::last) return cardinal.Append_Tens(tens, place);
+    words().push_back(ordinals.Get_Tens(tens - 2));
+  }
+  void Append_Teen(int units, Word_Place place) {
+    if (place != Word_Place::last) return cardinal.Append_Teen(units, place);
+    words().push_back(ordinals.Get_Teens(units));
+  }
+  void Append_Units(int group, int units, Word_Place place) {
+    if (place != Word_Place::last) return cardinal.Append_Units(group, units, place);
+    words().push_back(ordinals.Get_Units(units - 1));
+  }
+  void Append_Scale(int group, int units, bool teen, Word_Place place) {
+    if (place != Word_Place::last) return cardinal.Append_Scale(group, units, teen, place);
+    words().push_back(ordinals.Get_Scales(group - 1));
+  }
+};
+
+}  // namespace
+
+Ordinals_eng::Ordinals_eng()
+    : units(boost::make_shared<std::vector<std::string>>()),
+      teens(boost::make_shared<std::vector<std::string>>()),
+      tens(boost::make_shared<std::vector<std::string>>()),
+      scales(boost::make_shared<std::vector<std::string>>()) {
+  *units = {"first ", "second ", "third ",   "fourth ", "fifth ",
+            "sixth ", "seventh ", "eighth ", "ninth "};
+  *teens = {"tenth ",     "eleventh ",    "twelfth ",    "thirteenth ", "fourteenth ",
+            "fifteenth ", "sixteenth ",   "seventeenth ", "eighteenth ", "nineteenth "};
+  *tens = {"twentieth ", "thirtieth ",  "fortieth ",  "fiftieth ",
+           "sixtieth ",  "seventieth ", "eightieth ", "ninetieth "};
+  *scales = {"hundredth ", "thousandth ", "millionth ", "billionth ", "trillionth "};
+}
+
+bool Ordinals_eng::Translate(const Digit_List& digits, const Word_List& word_list) const {
+  Spell_By_Groups(*digits, Ordinal_Words{*this, English_Words{cardinals, *word_list}});
+  return !word_list->empty();
+}
+
+}  // namespace numwords

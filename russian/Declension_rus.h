@@ -1,0 +1,69 @@
+#ifndef NUMWORDS_RUSSIAN_DECLENSION_RUS_H
+#define NUMWORDS_RUSSIAN_DECLENSION_RUS_H
+
+#include "translator/Numeral_Form.h"
+
+namespace numwords {
+namespace declension_rus {
+
+// The words of the Russian numerals in every case, in UTF-8 without their trailing space; е is
+// written for ё, as in "трех". A row is one word's six cases, nominative, genitive, dative,
+// accusative, instrumental, prepositional: the accusative is that of an inanimate noun.
+using Case_Row = const char* const[case_count];
+
+// Index i: the digit i + 1, masculine; and the feminine and neuter forms of 1 and 2.
+extern const Case_Row units[9];
+extern const Case_Row one_feminine;
+extern const Case_Row one_neuter;
+extern const Case_Row two_feminine;
+// Index i: 10 + i; (i + 2) * 10; (i + 1) * 100.
+extern const Case_Row teens[10];
+extern const Case_Row tens[8];
+extern const Case_Row hundreds[9];
+// Index s: the scale word of group s + 2, thousand to trillion; f: its form after a count that
+// ends in 1, in 2 to 4, in anything else (11 to 19 included).
+extern const Case_Row scales[4][3];
+
+// Which form of a scale word follows a count, from the count's last two digits: form 0 after
+// 1 (тысяча), form 1 after 2 to 4 (тысячи), form 2 after anything else and after 11 to 19 (тысяч).
+inline int Scale_Form(int last_digit, bool teen) {
+  if (teen) return 2;
+  if (last_digit == 1) return 0;
+  if (last_digit >= 2 && last_digit <= 4) return 1;
+  return 2;
+}
+
+// The ordinals: a stem, and an adjective's ending of one of three kinds.
+enum class Ending : unsigned char {
+  hard,      // первый, первого ...
+  stressed,  // второй: -ой where a hard stem has -ый
+  third,     // третий, третьего ...
+};
+
+struct Ordinal_Stem {
+  const char* stem;
+  Ending ending;
+};
+
+// Index i: the ordinal of the digit i + 1; of 10 + i; of (i + 2) * 10; of (i + 1) * 100; the
+// stem of a number that ends in a whole group s + 2, after its count (тысячн-, миллионн-).
+extern const Ordinal_Stem unit_ordinals[9];
+extern const Ordinal_Stem teen_ordinals[10];
+extern const Ordinal_Stem ten_ordinals[8];
+extern const Ordinal_Stem hundred_ordinals[9];
+extern const Ordinal_Stem scale_ordinals[4];
+
+// The endings of a kind, by gender (masculine, feminine, neuter, plural) and case.
+extern const Case_Row endings[3][4];
+
+// The forms that a count takes inside a fused ordinal ("двадцати" + "одно" + "тысячный"): index
+// i as for units, teens, tens and hundreds above.
+extern const char* const combining_units[9];
+extern const char* const combining_teens[10];
+extern const char* const combining_tens[8];
+extern const char* const combining_hundreds[9];
+
+}  // namespace declension_rus
+}  // namespace numwords
+
+#endif

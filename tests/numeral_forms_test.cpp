@@ -1,0 +1,212 @@
+// The Russian numeral in its genders and cases, and the English ordinal: hand-checked words, by
+// the rules of Russian orthography, where ICU's are wrong or missing (tests/icu_forms_test.cpp
+// holds the rest against ICU).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/Console_Text.h"
+#include "english/Ordinals_eng.h"
+#include "russian/Numeral_Forms_rus.h"
+#include "russian/Translator_rus.h"
+#include "tests/Number_Draws.h"
+#include "tests/Test_Inputs.h"
+
+namespace numwords {
+namespace {
+
+using G = Gender;
+using C = Grammatical_Case;
+
+const C every_case[] = {C::nominative, C::genitive,     C::dative,
+                        C::accusative, C::instrumental, C::prepositional};
+
+// The words that `translate` writes for `number`, as text: in UTF-8, each word's space kept, the
+// last one dropped.
+template <class Forms>
+std::string Spelled(const Forms& forms, std::int64_t number) {
+  const Word_List words = test::Words();
+  if (!forms.Translate(test::Digits(std::to_string(number)), words)) return "(no words)";
+  std::string text;
+  for (const std::string& word : *words) text += word;
+  if (!text.empty() && text.back() == ' ') text.pop_back();
+  std::ostringstream utf8;
+  Console_Write(utf8, text);
+  return utf8.str();
+}
+
+Numeral_Form Ordinal(G gender, C grammatical_case) {
+  Numeral_Form form;
+  form.ordinal = true;
+  form.gender = gender;
+  form.grammatical_case = grammatical_case;
+  return form;
+}
+
+// A number's ordinal in one gender, in each case from the nominative to the prepositional.
+struct Declined {
+  std::int64_t number;
+  G gender;
+  std::vector<std::string> cases;
+};
+
+void Expect_Declined(const std::vector<Declined>& rows) {
+  for (const Declined& row : rows) {
+    for (std::size_t c = 0; c < row.cases.size(); ++c) {
+      const Numeral_Forms_rus forms(Ordinal(row.gender, every_case[c]));
+      EXPECT_EQ(Spelled(forms, row.number), row.cases[c])
+          << row.number << ", gender " << static_cast<int>(row.gender) << ", case " << c;
+    }
+  }
+}
+
+TEST(Numeral_Forms_rus, OrdinalsWhereIcuIsWrong) {
+  const struct {
+    std::int64_t number;
+    Numeral_Form form;
+    const char* words;
+  } rows[] = {
+      {200, Ordinal(G::masculine, C::nominative), "двухсотый"},
+      {1100, Ordinal(G::masculine, C::nominative), "одна тысяча сотый"},
+      {2026, Ordinal(G::masculine, C::nominative), "две тысячи двадцать шестой"},
+      {21001, Ordinal(G::masculine, C::nominative), "двадцать одна тысяча первый"},
+      {40000, Ordinal(G::masculine, C::nominative), "сорокатысячный"},
+      {90000, Ordinal(G::feminine, C::nominative), "девяностотысячная"},
+      {100000, Ordinal(G::masculine, C::nominative), "стотысячный"},
+      {111000, Ordinal(G::neuter, C::dative), "стоодиннадцатитысячному"},
+      {1000000, Ordinal(G::masculine, C::nominative), "миллионный"},
+      {1002000, Ordinal(G::masculine, C::nominative), "один миллион двухтысячный"},
+      {2000000, Ordinal(G::feminine, C::genitive), "двухмиллионной"},
+      {183000000, Ordinal(G::masculine, C::nominative), "стовосьмидесятитрехмиллионный"},
+      {1000000000, Ordinal(G::neuter, C::nominative), "миллиардное"},
+      {5000000000000, Ordinal(G::masculine, C::nominative), "пятитриллионный"},
+      {3, Ordinal(G::masculine, C::dative), "третьему"},
+      {80, Ordinal(G::neuter, C::nominative), "восьмидесятое"},
+      {40, Ordinal(G::masculine, C::prepositional), "сороковом"},
+      {40, Ordinal(G::plural, C::instrumental), "сороковыми"},
+      {1990, Ordinal(G::plural, C::prepositional), "одна тысяча девятьсот девяностых"},
+      {21, Ordinal(G::feminine, C::accusative), "двадцать первую"},
+      // More of the same kinds: a count of one left out after higher groups, a whole hundred
+      // after them, every part of a count in its combining form, the largest number.
+      {1001000, Ordinal(G::masculine, C::nominative), "один миллион тысячный"},
+      {5000300, Ordinal(G::feminine, C::nominative), "пять миллионов трехсотая"},
+      {999000, Ordinal(G::masculine, C::nominative), "девятисотдевяностодевятитысячный"},
+      {212000, Ordinal(G::plural, C::genitive), "двухсотдвенадцатитысячных"},
+      {10000, Ordinal(G::neuter, C::instrumental), "десятитысячным"},
+      {80000000000, Ordinal(G::masculine, C::nominative), "восьмидесятимиллиардный"},
+      {9999999999999, Ordinal(G::masculine, C::nominative),
+       "девять триллионов девятьсот девяносто девять миллиардов девятьсот девяносто девять "
+       "миллионов девятьсот девяносто девять тысяч девятьсот девяносто девятый"},
+      {9999999999000, Ordinal(G::feminine, C::nominative),
+       "девять триллионов девятьсот девяносто девять миллиардов девятьсот девяносто девять "
+       "миллионов девятисотдевяностодевятитысячная"},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(Spelled(Numeral_Forms_rus(row.form), row.number), row.words) << row.number;
+  }
+}
+
+// A fused word, and the -ой and третий endings, in every gender and case.
+TEST(Numeral_Forms_rus, OrdinalEndingsInEveryGenderAndCase) {
+  Expect_Declined({
+      {2000, G::masculine,
+       {"двухтысячный", "двухтысячного", "двухтысячному", "двухтысячный", "двухтысячным",
+        "двухтысячном"}},
+      {2000, G::feminine,
+       {"двухтысячная", "двухтысячной", "двухтысячной", "двухтысячную", "двухтысячной",
+        "двухтысячной"}},
+      {2000, G::neuter,
+       {"двухтысячное", "двухтысячного", "двухтысячному", "двухтысячное", "двухтысячным",
+        "двухтысячном"}},
+      {2000, G::plural,
+       {"двухтысячные", "двухтысячных", "двухтысячным", "двухтысячные", "двухтысячными",
+        "двухтысячных"}},
+      {3, G::masculine, {"третий", "третьего", "третьему", "третий", "третьим", "третьем"}},
+      {3, G::feminine, {"третья", "третьей", "третьей", "третью", "третьей", "третьей"}},
+      {3, G::neuter, {"третье", "третьего", "третьему", "третье", "третьим", "третьем"}},
+      {3, G::plural, {"третьи", "третьих", "третьим", "третьи", "третьими", "третьих"}},
+      {40, G::masculine,
+       {"сороковой", "сорокового", "сороковому", "сороковой", "сороковым", "сороковом"}},
+      {40, G::neuter,
+       {"сороковое", "сорокового", "сороковому", "сороковое", "сороковым", "сороковом"}},
+      {40, G::plural,
+       {"сороковые", "сороковых", "сороковым", "сороковые", "сороковыми", "сороковых"}},
+      {2, G::masculine, {"второй", "второго", "второму", "второй", "вторым", "втором"}},
+      {6, G::feminine, {"шестая", "шестой", "шестой", "шестую", "шестой", "шестой"}},
+      {7, G::neuter, {"седьмое", "седьмого", "седьмому", "седьмое", "седьмым", "седьмом"}},
+      {1008, G::masculine,
+       {"одна тысяча восьмой", "одна тысяча восьмого", "одна тысяча восьмому",
+        "одна тысяча восьмой", "одна тысяча восьмым", "одна тысяча восьмом"}},
+      {1, G::feminine, {"первая", "первой", "первой", "первую", "первой", "первой"}},
+  });
+}
+
+// The cardinal's prepositional declines двадцать and тридцать, where ICU's keeps them.
+TEST(Numeral_Forms_rus, CardinalPrepositional) {
+  Numeral_Form form;
+  form.grammatical_case = C::prepositional;
+  const Numeral_Forms_rus masculine(form);
+  EXPECT_EQ(Spelled(masculine, 21), "двадцати одном");
+  EXPECT_EQ(Spelled(masculine, 35000000), "тридцати пяти миллионах");
+  form.gender = G::feminine;
+  EXPECT_EQ(Spelled(Numeral_Forms_rus(form), 32032), "тридцати двух тысячах тридцати двух");
+}
+
+// The masculine nominative cardinal is the report's words, byte for byte.
+TEST(Numeral_Forms_rus, MasculineNominativeCardinalIsTheReportsWords) {
+  const Numeral_Forms_rus forms{Numeral_Form{}};
+  Translator_rus translator;
+  std::mt19937_64 engine(20261226);
+  for (int i = 0; i < 300000; ++i) {
+    const std::int64_t number =
+        i < 200000 ? i + 1 : test::Draw(engine, 1, test::Power_Of_Ten(13) - 1);
+    const Digit_List digits = test::Digits(std::to_string(number));
+    const Word_List ours = test::Words();
+    const Word_List reports = test::Words();
+    forms.Translate(digits, ours);
+    translator.Translate(digits, reports);
+    ASSERT_EQ(*ours, *reports) << number;
+  }
+}
+
+TEST(Ordinals_eng, LastWordIsTheOrdinal) {
+  const Ordinals_eng ordinals;
+  const struct {
+    std::int64_t number;
+    const char* words;
+  } rows[] = {
+      {1, "first"},
+      {12, "twelfth"},
+      {20, "twentieth"},
+      {21, "twenty first"},
+      {100, "one hundredth"},
+      {101, "one hundred first"},
+      {1000, "one thousandth"},
+      {1001, "one thousand first"},
+      {1000000, "one millionth"},
+      {2000000000000, "two trillionth"},
+      {9999999999999,
+       "nine trillion nine hundred ninety nine billion nine hundred ninety nine million nine "
+       "hundred ninety nine thousand nine hundred ninety ninth"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(Spelled(ordinals, row.number), row.words) << row.number;
+}
+
+// Lists that the walk refuses give no words in every form, as they give none to Translate.
+TEST(Numeral_Forms_rus, NoWordsForWhatIsNoNumber) {
+  const Numeral_Forms_rus forms(Ordinal(G::feminine, C::genitive));
+  const Ordinals_eng ordinals;
+  for (const std::string digits : {"", "0", "000", "0123", "1234567890123456"}) {
+    const Word_List words = test::Words();
+    EXPECT_FALSE(forms.Translate(test::Digits(digits), words)) << digits;
+    EXPECT_FALSE(ordinals.Translate(test::Digits(digits), words)) << digits;
+    EXPECT_TRUE(words->empty()) << digits;
+  }
+}
+
+}  // namespace
+}  // namespace numwords
