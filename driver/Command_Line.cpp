@@ -1,5 +1,6 @@
 #include "driver/Command_Line.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace numwords {
@@ -21,22 +22,67 @@ bool Same_Code(const std::string& value, const char* code) {
   return i == value.size() && code[i] == '\0';
 }
 
-// The options, each with its letter (none for '\0') and its long name; what they do is Apply's.
-enum class Option : std::uint8_t { help, version, words, language };
+// The options, each with its letter (none for '\0') and its long name, and for one that takes a
+// value what its refusal without one says; what they do is Apply's.
+enum class Option : std::uint8_t { help, version, words, language, ordinal, gender, grammatical_case };
 
 struct Option_Name {
   Option option;
   char letter;
-  const char* name;  // after "--"
-  bool takes_value;
+  const char* name;   // after "--"
+  const char* value;  // "a language; use ru or en.", or nullptr for an option without a value
 };
 
+const char* const use_a_gender = "; use m, f, n or pl.";
+const char* const use_a_case = "; use nom, gen, dat, acc, ins or pre.";
+
 const Option_Name option_names[] = {
-    {Option::help, 'h', "help", false},
-    {Option::version, '\0', "version", false},
-    {Option::words, 'w', "words", false},
-    {Option::language, 'l', "language", true},
+    {Option::help, 'h', "help", nullptr},
+    {Option::version, '\0', "version", nullptr},
+    {Option::words, 'w', "words", nullptr},
+    {Option::language, 'l', "language", "a language; use ru or en."},
+    {Option::ordinal, 'o', "ordinal", nullptr},
+    {Option::gender, 'g', "gender", "a gender; use m, f, n or pl."},
+    {Option::grammatical_case, 'c', "case", "a case; use nom, gen, dat, acc, ins or pre."},
 };
+
+// The names of a gender or a case: a short one and a long one in English, in Latin letters of
+// any case, then the same in Russian, in UTF-8.
+template <class Value>
+struct Value_Names {
+  Value value;
+  const char* names[4];
+};
+
+const Value_Names<Gender> gender_names[] = {
+    {Gender::masculine, {"m", "masculine", "м", "мужской"}},
+    {Gender::feminine, {"f", "feminine", "ж", "женский"}},
+    {Gender::neuter, {"n", "neuter", "с", "средний"}},
+    {Gender::plural, {"pl", "plural", "мн", "множественное"}},
+};
+
+const Value_Names<Grammatical_Case> case_names[] = {
+    {Grammatical_Case::nominative, {"nom", "nominative", "им", "именительный"}},
+    {Grammatical_Case::genitive, {"gen", "genitive", "род", "родительный"}},
+    {Grammatical_Case::dative, {"dat", "dative", "дат", "дательный"}},
+    {Grammatical_Case::accusative, {"acc", "accusative", "вин", "винительный"}},
+    {Grammatical_Case::instrumental, {"ins", "instrumental", "тв", "творительный"}},
+    {Grammatical_Case::prepositional, {"pre", "prepositional", "пр", "предложный"}},
+};
+
+// The value that `typed` names among `values`, into `value`; false for none.
+template <class Value, std::size_t count>
+bool Named_Value(const std::string& typed, const Value_Names<Value> (&values)[count], Value& value) {
+  for (const Value_Names<Value>& named : values) {
+    for (const char* name : named.names) {
+      if (Same_Code(typed, name)) {
+        value = named.value;
+        return true;
+      }
+    }
+  }
+  return false;
+}
 
 // The option that `name` names, as getopt_long finds it: its whole name, or else a beginning of
 // it that no other option's name shares; nullptr for any other name.
@@ -91,6 +137,11 @@ class Parser {
         command.operands.emplace_back(argument);
       }
     }
+    // The plural is an ordinal's gender only, wherever -o stands.
+    if (command.request != Request::refused && command.options.form.gender == Gender::plural &&
+        !command.options.form.ordinal) {
+      Refuse("gender '", plural_typed, "' is only for ordinals; add -o.");
+    }
     if (command.request != Request::refused) {
       // Every argument is looked at before any is acted on; help wins over the version, and
       // both over numbers.
@@ -117,7 +168,7 @@ class Parser {
       return;
     }
     const std::string name = std::string("--") + option->name;
-    if (option->takes_value) {
+    if (option->value != nullptr) {
       Take_Value(*option, name, equals == std::string::npos ? nullptr : text.c_str() + equals + 1);
     } else if (equals != std::string::npos) {
       Refuse("option '", name, "' takes no value; see 'numwords --help'.");
@@ -136,7 +187,7 @@ class Parser {
         Refuse("unknown option '", name, see_help);
         return;
       }
-      if (option->takes_value) {
+      if (option->value != nullptr) {
         Take_Value(*option, name, i + 1 < text.size() ? text.c_str() + i + 1 : nullptr);
         return;
       }
@@ -149,7 +200,7 @@ class Parser {
   void Take_Value(const Option_Name& option, const std::string& name, const char* value) {
     if (value == nullptr) {
       if (next == argc) {
-        Refuse("option '", name, "' needs a language; use ru or en.");
+        Refuse("option '", name, std::string("' needs ") + option.value);
         return;
       }
       value = argv[next++];
@@ -159,6 +210,7 @@ class Parser {
 
   void Apply(Option option, const std::string& value) {
     using Languages = Report_Options::Languages;
+    Numeral_Form& form = command.options.form;
     switch (option) {
       case Option::help:
         help = true;
@@ -178,6 +230,24 @@ class Parser {
           Refuse("unknown language '", value, use_a_language);
         }
         break;
+      // Each of the forms is of the words alone.
+      case Option::ordinal:
+        form.ordinal = true;
+        command.options.words_only = true;
+        break;
+      case Option::gender:
+        if (!Named_Value(value, gender_names, form.gender)) {
+          Refuse("unknown gender '", value, std::string("'") + use_a_gender);
+        }
+        plural_typed = value;
+        command.options.words_only = true;
+        break;
+      case Option::grammatical_case:
+        if (!Named_Value(value, case_names, form.grammatical_case)) {
+          Refuse("unknown case '", value, std::string("'") + use_a_case);
+        }
+        command.options.words_only = true;
+        break;
     }
   }
 
@@ -195,6 +265,7 @@ class Parser {
   bool help = false;
   bool version = false;
   bool options_ended = false;
+  std::string plural_typed;  // the last gender's value, as typed
 };
 
 }  // namespace
@@ -212,9 +283,9 @@ std::string Usage_Text() {
   const char* const manual = "The manual: man numwords";
 #endif
   return std::string(
-             "Usage: numwords [-w] [-l LANG] [--] NUMBER...\n"
-             "       numwords [-w] [-l LANG] -\n"
-             "       numwords [-w] [-l LANG]\n"
+             "Usage: numwords [-w] [-l LANG] [-o] [-g GENDER] [-c CASE] [--] NUMBER...\n"
+             "       numwords [-w] [-l LANG] [-o] [-g GENDER] [-c CASE] -\n"
+             "       numwords [-w] [-l LANG] [-o] [-g GENDER] [-c CASE]\n"
              "       numwords ") +
          help_options +
          "\n"
@@ -241,10 +312,19 @@ std::string Usage_Text() {
          "                         Russian\n"
          "  -l, --language=LANG    only the language LANG, ru or en, in any case; the\n"
          "                         last one given counts\n"
+         "  -o, --ordinal          the ordinal numeral: numwords -o 21 writes \"twenty\n"
+         "                         first\" and its Russian\n"
+         "  -g, --gender=GENDER    the gender of the Russian words: m (the default), f,\n"
+         "                         n, or for an ordinal pl, the plural\n"
+         "  -c, --case=CASE        the case of the Russian words: nom (the default),\n"
+         "                         gen, dat, acc (of an inanimate noun), ins or pre\n"
          "  -h, --help             this text\n"
          "      --version          the version\n"
          "  --                     every argument after it is a number, - too\n"
          "\n"
+         "Each of -o, -g and -c writes the words alone, as -w does. A gender or a case\n"
+         "may also be named in full (feminine, genitive) or in Russian; English words\n"
+         "have neither.\n"
          "An option's value may also be the next argument: -l en, --language en.\n"
          "A long option may be shortened to any beginning that names it alone:\n"
          "--lang=en, --wor.\n"

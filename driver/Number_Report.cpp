@@ -17,7 +17,15 @@ Number_Report::Number_Report(const Report_Options& report_options)
       english(boost::make_shared<Translator_eng>()),
       storage(boost::make_shared<Storage_Values>()),
       decimal_digits(boost::make_shared<std::vector<int>>()),
-      words(boost::make_shared<std::vector<std::string>>()) {}
+      words(boost::make_shared<std::vector<std::string>>()) {
+  // Made only for the run that asks for them: their tables take a moment to make.
+  if (options.Russian() && !options.form.Plain()) {
+    russian_forms = boost::make_shared<Numeral_Forms_rus>(options.form);
+  }
+  if (options.English() && options.form.ordinal) {
+    english_ordinals = boost::make_shared<Ordinals_eng>();
+  }
+}
 
 void Number_Report::Load(std::int64_t value) {
   if (options.words_only) {
@@ -44,11 +52,17 @@ void Number_Report::Load(std::int64_t value) {
 void Number_Report::Write(std::ostream& out) {
   if (options.words_only) {
     if (options.Russian()) {
-      Write_Words(*russian, out, "Can't translate input decimal value in russian language.",
+      words->clear();
+      const bool spelled = russian_forms ? russian_forms->Translate(decimal_digits, words)
+                                         : russian->Translate(decimal_digits, words);
+      Write_Words(spelled, *russian, out, "Can't translate input decimal value in russian language.",
                   "Can't display the result in russian language.");
     }
     if (options.English()) {
-      Write_Words(*english, out, "Can't translate input decimal value in english language.",
+      words->clear();
+      const bool spelled = english_ordinals ? english_ordinals->Translate(decimal_digits, words)
+                                            : english->Translate(decimal_digits, words);
+      Write_Words(spelled, *english, out, "Can't translate input decimal value in english language.",
                   "Can't display the result in english language.");
     }
     return;
@@ -69,10 +83,9 @@ void Number_Report::Write_Blank(std::ostream& out) {
   if (options.English()) out << '\n';
 }
 
-void Number_Report::Write_Words(Translator_base& translator, std::ostream& out,
+void Number_Report::Write_Words(bool spelled, Translator_base& translator, std::ostream& out,
                                 const char* translate_failure, const char* display_failure) {
-  words->clear();
-  if (!translator.Translate(decimal_digits, words)) throw std::runtime_error(translate_failure);
+  if (!spelled) throw std::runtime_error(translate_failure);
   // Every word ends in its space: the line's last one ends the line instead.
   words->back().back() = '\n';
   if (!translator.Print_Words(out, words)) throw std::runtime_error(display_failure);

@@ -6,6 +6,8 @@
 #include <ostream>
 
 #include "driver/Report_Options.h"
+#include "english/Ordinals_eng.h"
+#include "russian/Numeral_Forms_rus.h"
 #include "storage/Storage_Values.h"
 #include "translator/Lists.h"
 #include "translator/Translator_base.h"
@@ -35,15 +37,19 @@ class Number_Report {
   void Write_Blank(std::ostream& out);
 
  private:
-  // The words of the decimal number, one space between them, and a line end; through the
-  // translator's Translate and Print_Words, with the language's messages when they fail.
-  void Write_Words(Translator_base& translator, std::ostream& out, const char* translate_failure,
-                   const char* display_failure);
+  // The words of the decimal number that `spelled` says were made into `words`, one space
+  // between them, and a line end, through the translator's Print_Words; with the language's
+  // messages when they fail.
+  void Write_Words(bool spelled, Translator_base& translator, std::ostream& out,
+                   const char* translate_failure, const char* display_failure);
 
   Report_Options options;
   boost::shared_ptr<Translator_base> russian;
   boost::shared_ptr<Translator_base> english;
   boost::shared_ptr<Storage_Values> storage;
+  // The form's words, when the options ask for a form other than the cardinal's own.
+  boost::shared_ptr<Numeral_Forms_rus> russian_forms;
+  boost::shared_ptr<Ordinals_eng> english_ordinals;
   Digit_List decimal_digits;  // for the words alone
   Word_List words;
 };

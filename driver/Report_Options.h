@@ -3,15 +3,23 @@
 
 #include <cstdint>
 
+#include "translator/Numeral_Form.h"
+
 namespace numwords {
 
 // What is written for each number: its whole report, or the words of its decimal number alone, a
-// line for each language; in both languages, Russian first, or in one.
+// line for each language, as the cardinal or in another form; in both languages, Russian first,
+// or in one.
 struct Report_Options {
   enum class Languages : std::uint8_t { both, russian, english };
 
-  Languages languages = Languages::both;
-  bool words_only = false;
+  // Written as the list of what it holds: {Languages::english, true}.
+  Report_Options(Languages chosen = Languages::both, bool words = false, Numeral_Form numeral = {})
+      : languages(chosen), words_only(words), form(numeral) {}
+
+  Languages languages;
+  bool words_only;
+  Numeral_Form form;  // of the words alone
 
   bool Russian() const { return languages != Languages::english; }
   bool English() const { return languages != Languages::russian; }

@@ -109,6 +109,56 @@ TEST(Command_Line, OptionsOfTheReport) {
   }
 }
 
+// -o, -g and -c ask for a form of the words alone; a gender or a case by its short or full name,
+// English in any case or Russian, the last one given counting.
+TEST(Command_Line, FormsOfTheWords) {
+  using G = Gender;
+  using C = Grammatical_Case;
+  const struct {
+    std::vector<const char*> arguments;
+    bool ordinal;
+    G gender;
+    C grammatical_case;
+  } cases[] = {
+      {{"-o", "25"}, true, G::masculine, C::nominative},
+      {{"--ordinal", "25"}, true, G::masculine, C::nominative},
+      {{"--ord", "25"}, true, G::masculine, C::nominative},
+      {{"-g", "f", "25"}, false, G::feminine, C::nominative},
+      {{"-gF", "25"}, false, G::feminine, C::nominative},
+      {{"--gender=Feminine", "25"}, false, G::feminine, C::nominative},
+      {{"--gen", "n", "25"}, false, G::neuter, C::nominative},
+      {{"-g", "ж", "25"}, false, G::feminine, C::nominative},
+      {{"-g", "средний", "25"}, false, G::neuter, C::nominative},
+      {{"-g", "м", "25"}, false, G::masculine, C::nominative},
+      {{"-o", "-g", "pl", "25"}, true, G::plural, C::nominative},
+      {{"-g", "PL", "-o", "25"}, true, G::plural, C::nominative},
+      {{"-og", "мн", "25"}, true, G::plural, C::nominative},
+      {{"-g", "множественное", "-o", "25"}, true, G::plural, C::nominative},
+      {{"-g", "pl", "-o", "-g", "f", "25"}, true, G::feminine, C::nominative},
+      {{"-g", "pl", "-g", "f", "25"}, false, G::feminine, C::nominative},
+      {{"-c", "gen", "25"}, false, G::masculine, C::genitive},
+      {{"-cDAT", "25"}, false, G::masculine, C::dative},
+      {{"--case", "accusative", "25"}, false, G::masculine, C::accusative},
+      {{"--ca=ins", "25"}, false, G::masculine, C::instrumental},
+      {{"-c", "пр", "25"}, false, G::masculine, C::prepositional},
+      {{"-c", "творительный", "25"}, false, G::masculine, C::instrumental},
+      {{"-c", "им", "25"}, false, G::masculine, C::nominative},
+      {{"-c", "род", "-c", "вин", "25"}, false, G::masculine, C::accusative},
+      {{"-o", "-g", "n", "-c", "pre", "-l", "ru", "25"}, true, G::neuter, C::prepositional},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (const char* argument : c.arguments) shown += std::string(" ") + argument;
+    const Command_Line command = Parsed(c.arguments);
+    EXPECT_EQ(command.request, Request::numbers) << shown;
+    EXPECT_TRUE(command.options.words_only) << shown;
+    EXPECT_EQ(command.options.form.ordinal, c.ordinal) << shown;
+    EXPECT_EQ(command.options.form.gender, c.gender) << shown;
+    EXPECT_EQ(command.options.form.grammatical_case, c.grammatical_case) << shown;
+    EXPECT_EQ(Operands(command), std::vector<std::string>{"25"}) << shown;
+  }
+}
+
 TEST(Command_Line, AWrongOptionRefusesTheWholeCommandLine) {
   const std::string see_help = "'; see 'numwords --help'.";
   const struct {
@@ -149,6 +199,25 @@ TEST(Command_Line, AWrongOptionRefusesTheWholeCommandLine) {
       {{"--words=x"}, "option '[--words]' takes no value; see 'numwords --help'."},
       {{"--wo=x"}, "option '[--words]' takes no value; see 'numwords --help'."},
       {{"--help=x"}, "option '[--help]' takes no value; see 'numwords --help'."},
+      {{"--ordinal=x"}, "option '[--ordinal]' takes no value; see 'numwords --help'."},
+      // A gender or a case is one of its names, and nothing else: no beginning of one, no
+      // Russian name in capitals.
+      {{"-g", "x"}, "unknown gender '[x]'; use m, f, n or pl."},
+      {{"-g", "fem"}, "unknown gender '[fem]'; use m, f, n or pl."},
+      {{"-g", ""}, "unknown gender '[]'; use m, f, n or pl."},
+      {{"-g", "Ж"}, "unknown gender '[Ж]'; use m, f, n or pl."},
+      {{"-c", "x"}, "unknown case '[x]'; use nom, gen, dat, acc, ins or pre."},
+      {{"--case=genitiv"}, "unknown case '[genitiv]'; use nom, gen, dat, acc, ins or pre."},
+      {{"-c", "p"}, "unknown case '[p]'; use nom, gen, dat, acc, ins or pre."},
+      {{"-g"}, "option '[-g]' needs a gender; use m, f, n or pl."},
+      {{"--gender"}, "option '[--gender]' needs a gender; use m, f, n or pl."},
+      {{"-oc"}, "option '[-c]' needs a case; use nom, gen, dat, acc, ins or pre."},
+      // The plural is an ordinal's gender alone, wherever -o would stand.
+      {{"-g", "pl", "25"}, "gender '[pl]' is only for ordinals; add -o."},
+      {{"-g", "мн", "-c", "gen"}, "gender '[мн]' is only for ordinals; add -o."},
+      {{"-g", "Plural", "25"}, "gender '[Plural]' is only for ordinals; add -o."},
+      // A wrong option before it is the one named.
+      {{"-g", "pl", "-x"}, "unknown option '[-x]" + see_help},
   };
   for (const auto& c : cases) {
     const Command_Line command = Parsed(c.arguments);

@@ -673,6 +673,24 @@ TEST(End_To_End, ReportsAsTheOptionsAsk) {
        0},
       {"the dialogue, -l ru", {"-l", "ru"}, "25\n", prompt_line + std::string("\n") + russian, 0},
       {"the dialogue, -w, a refusal", {"-w"}, "0\n", Refused(zero_line), 1},
+      // The forms of the words alone: gender and case shape the Russian words only.
+      {"-o -g n -l ru", {"-o", "-g", "n", "-l", "ru", "25"}, "", "двадцать пятое\n", 0},
+      {"-o, two numbers",
+       {"-o", "21", "1000"},
+       "",
+       "двадцать первый\ntwenty first\nтысячный\none thousandth\n",
+       0},
+      {"-g ж -c род, Russian names", {"-g", "ж", "-c", "род", "21"}, "",
+       "двадцати одной\ntwenty one\n", 0},
+      {"--ordinal --gender=plural --case=prepositional -",
+       {"--ordinal", "--gender=plural", "--case=prepositional", "-"},
+       "1990\n\n",
+       "одна тысяча девятьсот девяностых\none thousand nine hundred ninetieth\n\n\n",
+       0},
+      {"the dialogue, -o -l en", {"-o", "-l", "en"}, "3\n", prompt_line + std::string("\nthird\n"),
+       0},
+      {"the dialogue, -c ins -l ru", {"-c", "ins", "-l", "ru"}, "2000000\n",
+       prompt_line + std::string("\nдвумя миллионами\n"), 0},
   };
   for (const auto& c : cases) {
     const Process_Result result = Run_Program(c.input, With_Arguments(c.arguments));
@@ -765,6 +783,10 @@ TEST(End_To_End, WrongOptionsOfTheReport) {
       {{"-wx"}, "numwords: unknown option '-x'; see 'numwords --help'.\n"},
       {{"-x", "-y"}, "numwords: unknown option '-x'; see 'numwords --help'.\n"},
       {{"-l", "rus", "25"}, "numwords: unknown language 'rus'; use ru or en.\n"},
+      {{"-g", "x", "25"}, "numwords: unknown gender 'x'; use m, f, n or pl.\n"},
+      {{"--case=x", "-"}, "numwords: unknown case 'x'; use nom, gen, dat, acc, ins or pre.\n"},
+      {{"-g", "pl", "25"}, "numwords: gender 'pl' is only for ordinals; add -o.\n"},
+      {{"25", "-c"}, "numwords: option '-c' needs a case; use nom, gen, dat, acc, ins or pre.\n"},
   };
   for (const auto& c : cases) {
     const Process_Result result = Run_Program("25\n", With_Arguments(c.arguments));
