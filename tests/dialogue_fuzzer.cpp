@@ -33,12 +33,13 @@ struct Reading {
 
 bool Blank(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// The number is the whole line: blanks and empty lines skipped, one optional sign, decimal digits,
-// and then nothing but blanks up to the line's end or the input's. A command-line argument is
-// read the same way, and holds no line end.
+// The number is the whole line: a byte-order mark at the start, blanks and empty lines skipped,
+// one optional sign, decimal digits, and then nothing but blanks up to the line's end or the
+// input's. A command-line argument is read the same way, and holds no line end.
 Reading Read(const std::string& input, bool argument = false) {
   if (argument && input.find('\n') != std::string::npos) return {0, not_digits_line};
-  std::size_t i = 0;
+  const std::string mark = "\xEF\xBB\xBF";
+  std::size_t i = input.compare(0, mark.size(), mark) == 0 ? mark.size() : 0;
   while (i < input.size() && Blank(static_cast<unsigned char>(input[i]))) ++i;
   bool negative = false;
   if (i < input.size() && (input[i] == '+' || input[i] == '-')) negative = input[i++] == '-';
