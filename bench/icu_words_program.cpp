@@ -1,11 +1,12 @@
 // Writes, for each line of standard input, the words of its number in one language on a line of
 // their own, with ICU's spellout making them: what `numwords -w -l LANG -` writes, done by a
-// small ICU program. English hyphens ("twenty-one") are written as spaces, as numwords writes
-// them. Lines are read with fgets and the words go out with fwrite, with stdio's default
-// buffering.
+// small ICU program; with a rule set of ICU's, that form's words, as numwords writes them with
+// -o, -g and -c. English hyphens ("twenty-one") are written as spaces, as numwords writes them.
+// Lines are read with fgets and the words go out with fwrite, with stdio's default buffering.
 //
-//   icu_words LANG < NUMBERS   (LANG: en or ru; one number a line, each of 1 to 9999999999999,
-//                               plain digits)
+//   icu_words LANG [RULE_SET] < NUMBERS   (LANG: en or ru; RULE_SET: one of ICU's for LANG,
+//                                          such as %spellout-ordinal; one number a line, each
+//                                          of 1 to 9999999999999, plain digits)
 #include <unicode/locid.h>
 #include <unicode/rbnf.h>
 #include <unicode/unistr.h>
@@ -34,16 +35,19 @@ std::int64_t Number_Of(const char* line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string language = argc == 2 ? argv[1] : "";
+  const std::string language = argc == 2 || argc == 3 ? argv[1] : "";
   if (language != "en" && language != "ru") {
-    std::fputs("usage: icu_words en|ru < NUMBERS\n", stderr);
+    std::fputs("usage: icu_words en|ru [RULE_SET] < NUMBERS\n", stderr);
     return 2;
   }
+  const char* const rule_set = argc == 3 ? argv[2] : "";
   UErrorCode status = U_ZERO_ERROR;
-  const icu::RuleBasedNumberFormat speller(icu::URBNF_SPELLOUT, icu::Locale(language.c_str()),
-                                           status);
+  icu::RuleBasedNumberFormat speller(icu::URBNF_SPELLOUT, icu::Locale(language.c_str()), status);
+  if (U_SUCCESS(status) && argc == 3) {
+    speller.setDefaultRuleSet(icu::UnicodeString::fromUTF8(rule_set), status);
+  }
   if (U_FAILURE(status)) {
-    std::fprintf(stderr, "icu_words: no ICU spellout for %s: %s\n", language.c_str(),
+    std::fprintf(stderr, "icu_words: no ICU spellout for %s %s: %s\n", language.c_str(), rule_set,
                  u_errorName(status));
     return 1;
   }
