@@ -20,6 +20,15 @@ inline std::vector<std::string> Cp1251(const std::vector<std::string>& utf8_word
   return result;
 }
 
+// A word list as one text in the program's own encoding: its words one after another, each with
+// its space, and none after the last.
+inline std::string Joined(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& word : words) text += word;
+  if (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
 }  // namespace test
 }  // namespace numwords
 

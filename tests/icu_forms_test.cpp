@@ -16,6 +16,7 @@
 #include "tests/Icu_Spellout.h"
 #include "tests/Number_Draws.h"
 #include "tests/Test_Inputs.h"
+#include "tests/Test_Text.h"
 
 namespace numwords {
 namespace {
@@ -29,20 +30,19 @@ const char* const gender_names[] = {"masculine", "feminine", "neuter", "plural"}
 const char* const case_names[] = {"", "-genitive", "-dative", "-accusative", "-ablative",
                                   "-locative"};
 
-// The words in UTF-8, one space between them.
-std::string Text(const Word_List& words) {
-  std::string text;
-  for (const std::string& word : *words) text += word;
-  if (!text.empty() && text.back() == ' ') text.pop_back();
-  std::ostringstream utf8;
-  Console_Write(utf8, text);
-  return utf8.str();
+// A Windows-1251 text as the console shows it, for a difference's message.
+std::string Shown(const std::string& windows_1251_text) {
+  std::ostringstream out;
+  Console_Write(out, windows_1251_text);
+  return out.str();
 }
 
-std::string Russian(const Numeral_Forms_rus& forms, std::int64_t number) {
+// The words in Windows-1251, the program's own encoding, one space between them.
+template <class Forms>
+std::string Ours(const Forms& forms, std::int64_t number) {
   const Word_List words = test::Words();
   forms.Translate(test::Digits(std::to_string(number)), words);
-  return Text(words);
+  return test::Joined(*words);
 }
 
 // Each word of `text` for which `mend` has another.
@@ -69,8 +69,8 @@ void Expect_Agreement(const std::vector<std::int64_t>& numbers, const std::strin
     const std::string icu_words = icus(number);
     if (our_words == icu_words) continue;
     if (++differences <= shown_differences) {
-      ADD_FAILURE() << number << " (" << form << ")\n  ours: " << our_words
-                    << "\n  ICU:  " << icu_words;
+      ADD_FAILURE() << number << " (" << form << ")\n  ours: " << Shown(our_words)
+                    << "\n  ICU:  " << Shown(icu_words);
     }
   }
   EXPECT_EQ(differences, 0u) << "of " << count << " numbers (" << form << ")";
@@ -112,10 +112,11 @@ TEST(Icu_Forms, RussianCardinalsInEveryGenderAndCase) {
       const test::Icu_Spellout icu("ru", rule_set.c_str());
       const bool prepositional = form.grammatical_case == Grammatical_Case::prepositional;
       Expect_Agreement(
-          Numbers(), rule_set, [&forms](std::int64_t n) { return Russian(forms, n); },
+          Numbers(), rule_set, [&forms](std::int64_t n) { return Ours(forms, n); },
           [&icu, prepositional](std::int64_t n) {
             const std::string words = icu.Words(n);
-            return prepositional ? Word_By_Word(words, Prepositional_Mended) : words;
+            return Windows_1251_From_Utf8(prepositional ? Word_By_Word(words, Prepositional_Mended)
+                                                        : words);
           });
     }
   }
@@ -125,12 +126,7 @@ TEST(Icu_Forms, EnglishOrdinals) {
   const Ordinals_eng ordinals;
   const test::Icu_Spellout icu("en", "%spellout-ordinal");
   Expect_Agreement(
-      Numbers(), "%spellout-ordinal",
-      [&ordinals](std::int64_t n) {
-        const Word_List words = test::Words();
-        ordinals.Translate(test::Digits(std::to_string(n)), words);
-        return Text(words);
-      },
+      Numbers(), "%spellout-ordinal", [&ordinals](std::int64_t n) { return Ours(ordinals, n); },
       [&icu](std::int64_t n) { return icu.Words(n); });
 }
 
@@ -172,10 +168,10 @@ TEST(Icu_Forms, RussianOrdinalsWhereIcusAreSound) {
                                    case_names[grammatical_case];
       const test::Icu_Spellout icu("ru", rule_set.c_str());
       Expect_Agreement(
-          Numbers(), rule_set, [&forms](std::int64_t n) { return Russian(forms, n); },
+          Numbers(), rule_set, [&forms](std::int64_t n) { return Ours(forms, n); },
           [&icu, &form](std::int64_t n) {
-            return Word_By_Word(icu.Words(n),
-                                [&form](const std::string& word) { return Ordinal_Mended(word, form); });
+            return Windows_1251_From_Utf8(Word_By_Word(
+                icu.Words(n), [&form](const std::string& word) { return Ordinal_Mended(word, form); }));
           },
           Icu_Ordinal_Sound);
     }

@@ -5,16 +5,15 @@
 
 #include <cstdint>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "console/Console_Text.h"
 #include "english/Ordinals_eng.h"
 #include "russian/Numeral_Forms_rus.h"
 #include "russian/Translator_rus.h"
 #include "tests/Number_Draws.h"
 #include "tests/Test_Inputs.h"
+#include "tests/Test_Text.h"
 
 namespace numwords {
 namespace {
@@ -25,18 +24,13 @@ using C = Grammatical_Case;
 const C every_case[] = {C::nominative, C::genitive,     C::dative,
                         C::accusative, C::instrumental, C::prepositional};
 
-// The words that `translate` writes for `number`, as text: in UTF-8, each word's space kept, the
-// last one dropped.
+// The words of `number` in `forms`, in Windows-1251, the program's own encoding: what is compared
+// does not hang on the console's code page.
 template <class Forms>
 std::string Spelled(const Forms& forms, std::int64_t number) {
   const Word_List words = test::Words();
   if (!forms.Translate(test::Digits(std::to_string(number)), words)) return "(no words)";
-  std::string text;
-  for (const std::string& word : *words) text += word;
-  if (!text.empty() && text.back() == ' ') text.pop_back();
-  std::ostringstream utf8;
-  Console_Write(utf8, text);
-  return utf8.str();
+  return test::Joined(*words);
 }
 
 Numeral_Form Ordinal(G gender, C grammatical_case) {
@@ -58,7 +52,7 @@ void Expect_Declined(const std::vector<Declined>& rows) {
   for (const Declined& row : rows) {
     for (std::size_t c = 0; c < row.cases.size(); ++c) {
       const Numeral_Forms_rus forms(Ordinal(row.gender, every_case[c]));
-      EXPECT_EQ(Spelled(forms, row.number), row.cases[c])
+      EXPECT_EQ(Spelled(forms, row.number), test::Cp1251(row.cases[c]))
           << row.number << ", gender " << static_cast<int>(row.gender) << ", case " << c;
     }
   }
@@ -106,7 +100,8 @@ TEST(Numeral_Forms_rus, OrdinalsWhereIcuIsWrong) {
        "миллионов девятисотдевяностодевятитысячная"},
   };
   for (const auto& row : rows) {
-    EXPECT_EQ(Spelled(Numeral_Forms_rus(row.form), row.number), row.words) << row.number;
+    EXPECT_EQ(Spelled(Numeral_Forms_rus(row.form), row.number), test::Cp1251(row.words))
+        << row.number;
   }
 }
 
@@ -150,10 +145,11 @@ TEST(Numeral_Forms_rus, CardinalPrepositional) {
   Numeral_Form form;
   form.grammatical_case = C::prepositional;
   const Numeral_Forms_rus masculine(form);
-  EXPECT_EQ(Spelled(masculine, 21), "двадцати одном");
-  EXPECT_EQ(Spelled(masculine, 35000000), "тридцати пяти миллионах");
+  EXPECT_EQ(Spelled(masculine, 21), test::Cp1251("двадцати одном"));
+  EXPECT_EQ(Spelled(masculine, 35000000), test::Cp1251("тридцати пяти миллионах"));
   form.gender = G::feminine;
-  EXPECT_EQ(Spelled(Numeral_Forms_rus(form), 32032), "тридцати двух тысячах тридцати двух");
+  EXPECT_EQ(Spelled(Numeral_Forms_rus(form), 32032),
+            test::Cp1251("тридцати двух тысячах тридцати двух"));
 }
 
 // The masculine nominative cardinal is the report's words, byte for byte.
