@@ -1,9 +1,12 @@
 // The console text write on Linux: UTF-8 through iconv.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <ostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -12,6 +15,7 @@
 #include "console/Code_Page_Converter.h"
 #include "console/Console_Text.h"
 #include "console/Input_Buffer.h"
+#include "console/Output_Buffer.h"
 #include "english/Translator_eng.h"
 #include "tests/Test_Inputs.h"
 
@@ -91,6 +95,63 @@ TEST(Input_Buffer_Posix, ReadsADescriptor) {
   EXPECT_EQ(unreadable.Get(), Input_Buffer::end);
   close(directory);
   EXPECT_EQ(unreadable.Error(), EISDIR);
+}
+
+// The size of the file open at `fd`: what has been written to it.
+long long Written(int fd) {
+  struct stat status {};
+  EXPECT_EQ(fstat(fd, &status), 0);
+  return static_cast<long long>(status.st_size);
+}
+
+// Nothing goes out before the buffer is full, and then the whole buffer in one write: a file's
+// size is a multiple of 64 KiB until the stream is flushed or the buffer destroyed.
+TEST(Output_Buffer_Posix, WritesWholeBuffersThenTheRestAtAFlushAndAtTheEnd) {
+  char path[] = "/tmp/numwords-output-XXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  unlink(path);
+  const long long block = 1 << 16;
+  const std::string text(200000, 'x');
+  const long long flushed = block + 1 + static_cast<long long>(text.size());
+  {
+    Output_Buffer buffer(fd);
+    std::ostream out(&buffer);
+    out.write(text.data(), block);
+    EXPECT_EQ(Written(fd), 0) << "a full buffer";
+    out << 'y';
+    EXPECT_EQ(Written(fd), block) << "a character past it";
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    EXPECT_EQ(Written(fd), 4 * block) << "a text of several buffers";
+    out << std::flush;
+    EXPECT_EQ(Written(fd), flushed) << "a flush";
+    out << "the rest";
+    EXPECT_TRUE(out.good());
+    EXPECT_EQ(buffer.Error(), 0);
+  }
+  EXPECT_EQ(Written(fd), flushed + 8) << "the end";
+  std::string last(9, '\0');
+  EXPECT_EQ(pread(fd, &last[0], last.size(), flushed - 1), 9);
+  EXPECT_EQ(last, "xthe rest");
+  close(fd);
+}
+
+// A write that fails fails the stream and keeps its errno, at a flush and at a full buffer.
+TEST(Output_Buffer_Posix, WriteThatFailsFailsTheStreamWithItsError) {
+  const int fd = open("/dev/full", O_WRONLY);
+  ASSERT_GE(fd, 0);
+  for (const bool flushed : {true, false}) {
+    Output_Buffer buffer(fd);
+    std::ostream out(&buffer);
+    if (flushed) {
+      out << "25" << std::flush;
+    } else {
+      out << std::string((1 << 16) + 1, '7');
+    }
+    EXPECT_TRUE(out.bad()) << flushed;
+    EXPECT_EQ(buffer.Error(), ENOSPC) << flushed;
+  }
+  close(fd);
 }
 
 }  // namespace
