@@ -7,7 +7,8 @@
 
 namespace numwords {
 
-// Owns one iconv(3) descriptor between UTF-8 and a single-byte code page, or two such pages.
+// Owns one iconv(3) descriptor between two character sets without shift states, such as UTF-8
+// and the single-byte code pages.
 class Code_Page_Converter {
  public:
   // Throws std::logic_error when the system has no such conversion: a fault of the set-up.
@@ -15,6 +16,9 @@ class Code_Page_Converter {
   ~Code_Page_Converter() noexcept;
   Code_Page_Converter(const Code_Page_Converter&) = delete;
   Code_Page_Converter& operator=(const Code_Page_Converter&) = delete;
+
+  // Whether the system has the conversion from `from_code` to `to_code`.
+  static bool Exists(const char* to_code, const char* from_code) noexcept;
 
   // Converts the whole of `in` into `out`. False, with `out` empty, when `in` holds a byte
   // sequence without an equivalent in the target code. The conversions are between codes without

@@ -8,12 +8,14 @@
 
 namespace numwords {
 
-// Writes a Windows-1251 text to `out` as the console shows it: UTF-8 on POSIX systems; on
-// Windows, UTF-16 to a console, and the console's code page, or UTF-8 where that page has no
-// Cyrillic letters, to a file or a pipe. A text that cannot be converted writes nothing and sets
-// failbit on `out`; on Windows, a write to the console that fails sets badbit. On POSIX, an
-// iconv that cannot convert from Windows-1251 to UTF-8 at all throws std::logic_error: a fault
-// of the system's set-up, not of the user's input, and so no std::runtime_error.
+// Writes a Windows-1251 text to `out` as the console shows it: on POSIX systems in the character
+// set of the user's locale (Locale_Character_Set: UTF-8 in the C locale), with '?' for a
+// character that set lacks; on Windows, UTF-16 to a console, and the console's code page, or
+// UTF-8 where that page has no Cyrillic letters, to a file or a pipe. A text that cannot be
+// converted writes nothing and sets failbit on `out`; on Windows, a write to the console that
+// fails sets badbit. On POSIX, an iconv that cannot convert from Windows-1251 to UTF-8 at all
+// throws std::logic_error: a fault of the system's set-up, not of the user's input, and so no
+// std::runtime_error.
 void Console_Write(std::ostream& out, const std::string& windows_1251_text);
 
 // Writes Windows-1251 texts one after another as Console_Write writes their concatenation.

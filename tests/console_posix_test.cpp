@@ -16,6 +16,7 @@
 #include "console/Console_Text.h"
 #include "console/Input_Buffer.h"
 #include "console/Output_Buffer.h"
+#include "console/Windows_1251_Forms.h"
 #include "english/Translator_eng.h"
 #include "tests/Test_Inputs.h"
 
@@ -65,6 +66,32 @@ TEST(Console_Write_Posix, TextsWithAByteWithoutACharacterWriteNothing) {
   Console_Write(out, std::vector<std::string>{"one ", "\x98", "two "});
   EXPECT_TRUE(out.fail());
   EXPECT_EQ(out.str(), "");
+}
+
+// A Windows-1251 byte's form in a character set: its bytes there, one to four, '?' where the set
+// lacks the character, none for the byte without a character; the same at the second use.
+TEST(Windows_1251_Forms, FormInTheCharacterSet) {
+  const struct {
+    const char* character_set;
+    unsigned char byte;
+    bool has_form;
+    std::string form;
+  } rows[] = {
+      {"KOI8-R", 0xE6, true, "\xd6"},               // ж
+      {"UTF-8", 0x88, true, "€"},                   // three bytes
+      {"GB18030", 0x80, true, "\x81\x30\xd1\x35"},  // Ђ, in four
+      {"ISO-8859-1", 0xE6, true, "?"},              // no Cyrillic there
+      {"KOI8-R", 0x98, false, ""},
+  };
+  for (const auto& row : rows) {
+    Windows_1251_Forms forms(row.character_set);
+    for (int use = 1; use <= 2; ++use) {
+      char converted[8] = {};
+      char* end = converted;
+      EXPECT_EQ(forms.Append(row.byte, end), row.has_form) << row.character_set << ", use " << use;
+      EXPECT_EQ(std::string(converted, end), row.form) << row.character_set << ", use " << use;
+    }
+  }
 }
 
 TEST(Code_Page_Converter, ConversionTheSystemLacksThrowsALogicError) {

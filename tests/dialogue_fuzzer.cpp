@@ -104,6 +104,13 @@ void Fail(const std::string& what, const std::string& input, const std::string& 
 
 }  // namespace
 
+// The expected texts are UTF-8, which the program writes in a UTF-8 locale, whatever the
+// environment's own locale is.
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+  setenv("LC_ALL", "C.UTF-8", 1);
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
   numwords::Input_Buffer in(numwords::test::Reading(input));
@@ -130,7 +137,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ostringstream report;
   std::ostringstream refusals;
   numwords::Input_Buffer no_input(numwords::test::Reading(""));
-  const int argument_status = numwords::Report_Operands({input.c_str()}, no_input, report, refusals);
+  const int argument_status =
+      numwords::Report_Operands({input.c_str()}, no_input, report, refusals);
   const Reading argument = Read(input, true);
   const std::string expected_report =
       argument.refusal ? "" : Report(argument.number).substr(std::string(prompt_line).size() + 1);

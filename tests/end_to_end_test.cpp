@@ -2,6 +2,7 @@
 // it writes byte for byte.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <locale.h>
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -757,5 +758,83 @@ TEST(End_To_End, StandardInputsNumbersInBoundedMemory) {
     EXPECT_LT(many.peak_rss_kb - one.peak_rss_kb, 1024);
   }
 }
+
+// The character set of the locale.
+
+// Sets an environment variable for its lifetime, which the program's processes inherit; the
+// old value, or none, comes back after.
+class Environment_Setting {
+ public:
+  Environment_Setting(const char* name, const char* value) : variable(name) {
+    const char* old = getenv(name);
+    had_value = old != nullptr;
+    if (had_value) old_value = old;
+    EXPECT_EQ(setenv(name, value, 1), 0);
+  }
+  ~Environment_Setting() {
+    if (had_value) {
+      setenv(variable, old_value.c_str(), 1);
+    } else {
+      unsetenv(variable);
+    }
+  }
+  Environment_Setting(const Environment_Setting&) = delete;
+  Environment_Setting& operator=(const Environment_Setting&) = delete;
+
+ private:
+  const char* variable;
+  bool had_value = false;
+  std::string old_value;
+};
+
+bool Locale_Exists(const char* name) {
+  const locale_t locale = newlocale(LC_ALL_MASK, name, static_cast<locale_t>(0));
+  if (locale == static_cast<locale_t>(0)) return false;
+  freelocale(locale);
+  return true;
+}
+
+struct Locale_Case {
+  const char* name;  // of the test
+  const char* locale;
+  bool exists;          // on a machine with the test locales; false: on none
+  const char* written;  // iconv's name for the character set the program writes there
+};
+
+// Named by its locale where a test's parameter is shown.
+void PrintTo(const Locale_Case& c, std::ostream* out) { *out << c.locale; }
+
+class End_To_End_Locale : public testing::TestWithParam<Locale_Case> {};
+
+// In the locale that LC_ALL names, the Russian text is in its character set. The C locale (ASCII),
+// UTF-8 locales and a locale that does not exist get UTF-8.
+TEST_P(End_To_End_Locale, TextInTheLocalesCharacterSet) {
+  const Locale_Case& c = GetParam();
+  if (Emulated()) GTEST_SKIP() << "a Windows build takes its code pages from Windows";
+  if (c.exists && !Locale_Exists(c.locale)) {
+    GTEST_SKIP() << "the locale " << c.locale << " is missing: scripts/install-test-locales";
+  }
+  const Environment_Setting locale("LC_ALL", c.locale);
+  const auto utf8_of = [&c](const std::string& written) {
+    std::string utf8;
+    EXPECT_TRUE(numwords::test::Convert(written, "UTF-8", utf8, c.written)) << written;
+    return utf8;
+  };
+  const Process_Result report = Run_Program("", With_Arguments({"25"}));
+  EXPECT_EQ(utf8_of(report.out), Reports({report_25}));
+  EXPECT_EQ(report.status, 0);
+  const Process_Result words = Run_Program("", With_Arguments({"-w", "25"}));
+  EXPECT_EQ(utf8_of(words.out), "двадцать пять\ntwenty five\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, End_To_End_Locale,
+    testing::Values(Locale_Case{"KOI8_R", "ru_RU.KOI8-R", true, "KOI8-R"},
+                    Locale_Case{"CP1251", "ru_RU.CP1251", true, "CP1251"},
+                    Locale_Case{"ISO_8859_5", "ru_RU.ISO-8859-5", true, "ISO-8859-5"},
+                    Locale_Case{"C_UTF_8", "C.UTF-8", true, "UTF-8"},
+                    Locale_Case{"C", "C", true, "UTF-8"},
+                    Locale_Case{"Missing", "xx_XX.NO-SUCH-SET", false, "UTF-8"}),
+    [](const testing::TestParamInfo<Locale_Case>& row) { return std::string(row.param.name); });
 
 }  // namespace
