@@ -44,4 +44,16 @@ bool Code_Page_Converter::Convert(const std::string& in, std::string& out) {
   return true;
 }
 
+std::size_t Code_Page_Converter::Convert_Character(const char* text, std::size_t size, char* out,
+                                                   std::size_t out_size) noexcept {
+  char* in_next = const_cast<char*>(text);
+  char* out_next = out;
+  std::size_t in_left = size;
+  std::size_t out_left = out_size;
+  // With room for one character only, iconv stops after it (E2BIG) or at the input's end; it
+  // stops at the first byte when that begins no character (EILSEQ) or one cut short (EINVAL).
+  iconv(descriptor, &in_next, &in_left, &out_next, &out_left);
+  return out_left == 0 ? size - in_left : 0;
+}
+
 }  // namespace numwords

@@ -1,9 +1,11 @@
 // On POSIX systems the terminal takes the character set of the user's locale.
 #include <stdexcept>
 
+#include "console/Character_Set_Decoder.h"
 #include "console/Code_Page_Converter.h"
 #include "console/Console_Text.h"
 #include "console/Locale_Character_Set.h"
+#include "console/Quoted_Text.h"
 #include "console/Windows_1251_Forms.h"
 
 namespace numwords {
@@ -54,6 +56,14 @@ void Write_Converted(std::ostream& out, const std::string* texts, std::size_t co
   }
 }
 
+// What the user typed, shown safely. It is in the locale's character set, and so are the escapes
+// that stand for some of its bytes: it goes out as it is.
+void Write_Quoted(std::ostream& out, const std::string& typed, std::size_t shown_bytes) {
+  // One for the whole process, made at the first quote.
+  static Character_Set_Decoder decoder(Locale_Character_Set());
+  out << Quoted_Text(typed, shown_bytes, decoder);
+}
+
 }  // namespace
 
 void Console_Write(std::ostream& out, const std::string& windows_1251_text) {
@@ -64,14 +74,12 @@ void Console_Write(std::ostream& out, const std::vector<std::string>& windows_12
   Write_Converted(out, windows_1251_texts.data(), windows_1251_texts.size());
 }
 
-void Console_Write_Argument(std::ostream& out, const std::string& argument) { out << argument; }
+void Console_Write_Argument(std::ostream& out, const std::string& argument) {
+  Write_Quoted(out, argument, std::string::npos);
+}
 
 void Console_Write_Input(std::ostream& out, const std::string& typed, std::size_t shown_bytes) {
-  if (typed.size() > shown_bytes) {
-    out << typed.substr(0, shown_bytes) << "...";
-  } else {
-    out << typed;
-  }
+  Write_Quoted(out, typed, shown_bytes);
 }
 
 std::string Windows_1251_From_Utf8(const std::string& utf8_text) {

@@ -12,22 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "console/Character_Set_Decoder.h"
 #include "console/Code_Page_Converter.h"
 #include "console/Console_Text.h"
 #include "console/Input_Buffer.h"
 #include "console/Output_Buffer.h"
+#include "console/Quoted_Text.h"
 #include "console/Windows_1251_Forms.h"
 #include "english/Translator_eng.h"
 #include "tests/Test_Inputs.h"
 
 namespace numwords {
 namespace {
-
-std::string Repeated(const std::string& text, int count) {
-  std::string result;
-  for (int i = 0; i < count; ++i) result += text;
-  return result;
-}
 
 TEST(Console_Write_Posix, WritesUtf8) {
   const struct {
@@ -38,7 +34,7 @@ TEST(Console_Write_Posix, WritesUtf8) {
       // The first byte that is not ASCII, and the last ASCII one.
       {"\x80\x7F", "Ђ\x7F"},
       // The longest UTF-8 forms of Windows-1251 bytes, three bytes each, in a long text.
-      {Repeated("\x88\x85\x99", 500), Repeated("€…™", 500)},
+      {test::Repeated("\x88\x85\x99", 500), test::Repeated("€…™", 500)},
       {"", ""},
   };
   for (const auto& row : rows) {
@@ -102,6 +98,26 @@ TEST(Console_Write_Posix, PrintWordsReportsAWordItCannotConvert) {
   Translator_eng translator;
   std::ostringstream out;
   EXPECT_FALSE(translator.Print_Words(out, test::Words({"\x98 "})));
+}
+
+// A text is judged in its own character set: a byte is a letter in one and a control or no
+// character in another. Without iconv's conversion, every byte above 0x7F is no character.
+TEST(Character_Set_Decoder, ReadsTheCharacterSetThatIconvNames) {
+  const struct {
+    const char* character_set;
+    std::string text;
+    std::string shown;
+  } rows[] = {
+      {"KOI8-R", "\xc1\x9b\x1b", "\xc1\x9b\\x1b"},  // а and ⌡: characters there
+      {"ISO-8859-5", "\xd6\x9b", "\xd6\\x9b"},      // ж, the 8-bit CSI
+      {"CP1251", "\xe6\x98", "\xe6\\x98"},          // ж, the one byte without a character
+      {"UTF-8", "\xd0\xb6\xc2\x9b", "\xd0\xb6\\xc2\\x9b"},
+      {"NUMWORDS-NO-SUCH-CODE", "a\\\xd0\xb6\x1b", "a\\\\\\xd0\\xb6\\x1b"},
+  };
+  for (const auto& row : rows) {
+    Character_Set_Decoder decoder(row.character_set);
+    EXPECT_EQ(Quoted_Text(row.text, 80, decoder), row.shown) << row.character_set;
+  }
 }
 
 // Over a descriptor: the bytes of a pipe, and the errno of a read that fails, here a directory's.
