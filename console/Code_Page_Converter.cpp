@@ -19,8 +19,15 @@ Code_Page_Converter::Code_Page_Converter(const char* to_code, const char* from_c
 
 Code_Page_Converter::~Code_Page_Converter() noexcept { iconv_close(descriptor); }
 
+bool Code_Page_Converter::Exists(const char* to_code, const char* from_code) noexcept {
+  const iconv_t opened = iconv_open(to_code, from_code);
+  if (opened == reinterpret_cast<iconv_t>(-1)) return false;  // NOLINT(performance-no-int-to-ptr)
+  iconv_close(opened);
+  return true;
+}
+
 bool Code_Page_Converter::Convert(const std::string& in, std::string& out) {
-  // Four bytes for each byte of `in` hold the result in UTF-8 or in a single-byte code page.
+  // Four bytes for each byte of `in` hold the result in UTF-8 and in the sets of terminals.
   out.assign(4 * in.size(), '\0');
   // iconv(3) takes a non-const input pointer but never writes through it.
   char* in_next = const_cast<char*>(in.data());
@@ -35,6 +42,18 @@ bool Code_Page_Converter::Convert(const std::string& in, std::string& out) {
   }
   out.resize(out.size() - out_left);
   return true;
+}
+
+std::size_t Code_Page_Converter::Convert_Character(const char* text, std::size_t size, char* out,
+                                                   std::size_t out_size) noexcept {
+  char* in_next = const_cast<char*>(text);
+  char* out_next = out;
+  std::size_t in_left = size;
+  std::size_t out_left = out_size;
+  // With room for one character only, iconv stops after it (E2BIG) or at the input's end; it
+  // stops at the first byte when that begins no character (EILSEQ) or one cut short (EINVAL).
+  iconv(descriptor, &in_next, &in_left, &out_next, &out_left);
+  return out_left == 0 ? size - in_left : 0;
 }
 
 }  // namespace numwords

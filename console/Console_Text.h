@@ -8,30 +8,34 @@
 
 namespace numwords {
 
-// Writes a Windows-1251 text to `out` as the console shows it: UTF-8 on POSIX systems; on
-// Windows, UTF-16 to a console, and the console's code page, or UTF-8 where that page has no
-// Cyrillic letters, to a file or a pipe. A text that cannot be converted writes nothing and sets
-// failbit on `out`; on Windows, a write to the console that fails sets badbit. On POSIX, an
-// iconv that cannot convert from Windows-1251 to UTF-8 at all throws std::logic_error: a fault
-// of the system's set-up, not of the user's input, and so no std::runtime_error.
+// Writes a Windows-1251 text to `out` as the console shows it: on POSIX systems in the character
+// set of the user's locale (Locale_Character_Set: UTF-8 in the C locale), with '?' for a
+// character that set lacks; on Windows, UTF-16 to a console, and the console's code page, or
+// UTF-8 where that page has no Cyrillic letters, to a file or a pipe. A text that cannot be
+// converted writes nothing and sets failbit on `out`; on Windows, a write to the console that
+// fails sets badbit. On POSIX, an iconv that cannot convert from Windows-1251 to UTF-8 at all
+// throws std::logic_error: a fault of the system's set-up, not of the user's input, and so no
+// std::runtime_error.
 void Console_Write(std::ostream& out, const std::string& windows_1251_text);
 
 // Writes Windows-1251 texts one after another as Console_Write writes their concatenation.
 void Console_Write(std::ostream& out, const std::vector<std::string>& windows_1251_texts);
 
-// Writes a command-line argument as it was typed: on POSIX systems its bytes as they are; on
-// Windows, where the arguments come as UTF-16 and are kept in UTF-8, the way Console_Write
-// writes, with '?' for a character that the code page lacks.
+// Writes a command-line argument as it was typed, shown safely (Quoted_Text): each byte of a
+// control character and each byte that is no character as "\xHH", a backslash as "\\", every
+// other character as it is. On POSIX systems it is read in the locale's character set and its
+// bytes go out as they are; on Windows, where the arguments come as UTF-16 and are kept in UTF-8,
+// it is read as UTF-8 and written the way Console_Write writes, with '?' for a character that the
+// code page lacks.
 void Console_Write_Argument(std::ostream& out, const std::string& argument);
 
 // The most bytes that one character takes in the character sets of consoles (UTF-8, GB18030).
 constexpr std::size_t longest_character = 4;
 
-// Writes text read from standard input, such as a refused line, as it was typed: on POSIX systems
-// its bytes as they are; on Windows, where it comes in the console's input code page, the way
-// Console_Write_Argument writes, with a replacement character for bytes that are no character.
-// When `typed` holds more than `shown_bytes` bytes, only the characters that lie whole within its
-// first `shown_bytes` are written, and then "...": `typed` is then the line's first
+// Writes text read from standard input, such as a refused line, as it was typed, shown safely as
+// Console_Write_Argument shows an argument: on Windows it is read in the console's input code
+// page. When `typed` holds more than `shown_bytes` bytes, only the characters that lie whole
+// within its first `shown_bytes` are written, and then "...": `typed` is then the line's first
 // `shown_bytes + longest_character` bytes at least, or the whole line, so that the character at
 // the cut can be judged.
 void Console_Write_Input(std::ostream& out, const std::string& typed, std::size_t shown_bytes);

@@ -7,8 +7,10 @@
 
 #include <stdexcept>
 
+#include "console/Code_Page_Decoder.h"
 #include "console/Console_Text.h"
 #include "console/Output_Buffer.h"
+#include "console/Quoted_Text.h"
 #include "console/Windows_Code_Pages.h"
 
 namespace numwords {
@@ -73,6 +75,14 @@ void Write_From(std::ostream& out, UINT code_page, const std::string& text, bool
   }
 }
 
+// What the user typed, bytes of `code_page`, shown safely and written as Write_From writes, with
+// '?' for a character that the redirected code page lacks.
+void Write_Quoted(std::ostream& out, UINT code_page, const std::string& typed,
+                  std::size_t shown_bytes) {
+  Code_Page_Decoder decoder(code_page);
+  Write_From(out, code_page, Quoted_Text(typed, shown_bytes, decoder), true);
+}
+
 }  // namespace
 
 void Console_Write(std::ostream& out, const std::string& windows_1251_text) {
@@ -86,16 +96,13 @@ void Console_Write(std::ostream& out, const std::vector<std::string>& windows_12
 }
 
 void Console_Write_Argument(std::ostream& out, const std::string& argument) {
-  Write_From(out, CP_UTF8, argument, true);
+  Write_Quoted(out, CP_UTF8, argument, std::string::npos);
 }
 
 void Console_Write_Input(std::ostream& out, const std::string& typed, std::size_t shown_bytes) {
   // The page that the console's input comes in; without a console, the OEM one stands in.
   const UINT console = GetConsoleCP();
-  const bool cut = typed.size() > shown_bytes;
-  Write_From(out, console != 0 ? console : GetOEMCP(), cut ? typed.substr(0, shown_bytes) : typed,
-             true);
-  if (cut) out << "...";
+  Write_Quoted(out, console != 0 ? console : GetOEMCP(), typed, shown_bytes);
 }
 
 std::string Utf8_From_Wide(const wchar_t* text) {

@@ -155,17 +155,14 @@ class Single_Key_Wait {
   bool active = false;
 };
 
-// The key's first byte, however long it takes.
-bool Read_First_Byte(unsigned char& byte) noexcept {
-  ssize_t count = 0;
-  while ((count = read(STDIN_FILENO, &byte, 1)) < 0 && errno == EINTR) {
-  }
-  return count == 1;
-}
+// The key's first byte, however long it takes. The wait's handlers are installed with
+// SA_RESTART, so a signal that is handled and returns restarts the read.
+bool Read_First_Byte(unsigned char& byte) noexcept { return read(STDIN_FILENO, &byte, 1) == 1; }
 
 // One more byte of the key, if one arrives within `timeout_ms`. Only POLLIN says that it has:
 // where poll does not work on terminals (macOS), it answers POLLNVAL at once, and the key is then
-// taken as far as it has come rather than waiting for the next one.
+// taken as far as it has come rather than waiting for the next one. SA_RESTART never restarts
+// poll, which fails with EINTR after any handler: it is called again, with the whole timeout.
 bool Read_Byte(int timeout_ms, unsigned char& byte) noexcept {
   struct pollfd watched = {STDIN_FILENO, POLLIN, 0};
   int ready = 0;

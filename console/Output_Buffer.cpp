@@ -6,9 +6,8 @@
 #include <unistd.h>
 #endif
 
-#include <algorithm>
 #include <cerrno>
-#include <cstring>
+#include <cstddef>
 
 namespace numwords {
 namespace {
@@ -28,18 +27,19 @@ long Write_Some(int fd, const char* data, std::size_t size) noexcept {
 
 }  // namespace
 
-Output_Buffer::Output_Buffer(int descriptor, bool flush_at_line_ends)
-    : fd(descriptor), line_mode(flush_at_line_ends), buffer(new char[buffer_size]) {}
+Output_Buffer::Output_Buffer(int descriptor) : fd(descriptor), buffer(new char[buffer_size]) {
+  setp(buffer.get(), buffer.get() + buffer_size);
+}
 
 Output_Buffer::~Output_Buffer() { Drain(); }
 
+// No signal handler is installed while output is written, so a write is never interrupted.
 bool Output_Buffer::Drain() noexcept {
-  const char* next = buffer.get();
-  std::size_t left = used;
-  used = 0;
+  const char* next = pbase();
+  auto left = static_cast<std::size_t>(pptr() - pbase());
+  setp(buffer.get(), buffer.get() + buffer_size);
   while (left > 0 && error == 0) {
     const long written = Write_Some(fd, next, left);
-    if (written < 0 && errno == EINTR) continue;
     if (written <= 0) {
       error = written < 0 ? errno : EIO;
       break;
@@ -51,24 +51,10 @@ bool Output_Buffer::Drain() noexcept {
 }
 
 Output_Buffer::int_type Output_Buffer::overflow(int_type c) {
-  if (traits_type::eq_int_type(c, traits_type::eof())) {
-    return Drain() ? traits_type::not_eof(c) : traits_type::eof();
-  }
-  const char character = traits_type::to_char_type(c);
-  return xsputn(&character, 1) == 1 ? c : traits_type::eof();
-}
-
-std::streamsize Output_Buffer::xsputn(const char* text, std::streamsize size) {
-  const std::size_t total = static_cast<std::size_t>(size);
-  for (std::size_t done = 0; done < total;) {
-    if (used == buffer_size && !Drain()) return 0;
-    const std::size_t part = std::min(total - done, buffer_size - used);
-    std::memcpy(buffer.get() + used, text + done, part);
-    used += part;
-    done += part;
-  }
-  if (line_mode && total > 0 && std::memchr(text, '\n', total) != nullptr && !Drain()) return 0;
-  return size;
+  if (!Drain()) return traits_type::eof();
+  *pptr() = traits_type::to_char_type(c);
+  pbump(1);
+  return c;
 }
 
 int Output_Buffer::sync() { return Drain() ? 0 : -1; }

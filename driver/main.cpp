@@ -21,11 +21,10 @@ const int standard_error = 2;
 int Run(int argc, const char* const argv[]) {
   using numwords::Command_Line;
   const Command_Line command = Command_Line::Parse(argc, argv);
-  const bool dialogue = command.request == Command_Line::Request::dialogue;
-  // The dialogue's lines go out one by one, as they are written; reports of arguments go out in
-  // blocks, and at a terminal one by one.
-  numwords::Output_Buffer output(standard_output, dialogue);
-  numwords::Output_Buffer error_output(standard_error, true);
+  // Reports go out in blocks. A line that must go out at once, such as the prompt or a refusal,
+  // is flushed where it is written; what is left goes out when the buffers are destroyed.
+  numwords::Output_Buffer output(standard_output);
+  numwords::Output_Buffer error_output(standard_error);
   std::ostream out(&output);
   std::ostream errors(&error_output);
 

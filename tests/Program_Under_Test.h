@@ -60,16 +60,17 @@ inline const Program_Under_Test& The_Program() {
   return program;
 }
 
-// `utf8` in the code page that iconv names `code_page`, into `converted`; false when the page
-// lacks one of its characters.
-inline bool Convert(const std::string& utf8, const std::string& code_page, std::string& converted) {
-  iconv_t cd = iconv_open(code_page.c_str(), "UTF-8");
+// `text`, UTF-8 or of the character set that iconv names `from`, in the code page that iconv
+// names `code_page`, into `converted`; false when the page lacks one of its characters.
+inline bool Convert(const std::string& text, const std::string& code_page, std::string& converted,
+                    const std::string& from = "UTF-8") {
+  iconv_t cd = iconv_open(code_page.c_str(), from.c_str());
   EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1))  // NOLINT(performance-no-int-to-ptr): iconv's
-      << code_page;                             // failure value
-  // A character takes no more bytes in these code pages than in UTF-8.
-  converted.assign(utf8.size(), '\0');
-  char* in = const_cast<char*>(utf8.data());
-  std::size_t in_left = utf8.size();
+      << from << " -> " << code_page;           // failure value
+  // Four bytes for each byte of `text` hold it in any of these code pages and in UTF-8.
+  converted.assign(4 * text.size(), '\0');
+  char* in = const_cast<char*>(text.data());
+  std::size_t in_left = text.size();
   char* out = &converted[0];
   std::size_t out_left = converted.size();
   const bool done = iconv(cd, &in, &in_left, &out, &out_left) == 0;

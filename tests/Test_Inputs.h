@@ -28,6 +28,13 @@ inline Word_List Words(std::vector<std::string> words = {}) {
   return boost::make_shared<std::vector<std::string>>(std::move(words));
 }
 
+// `text`, `count` times over.
+inline std::string Repeated(const std::string& text, int count) {
+  std::string result;
+  for (int i = 0; i < count; ++i) result += text;
+  return result;
+}
+
 // "twenty one" -> {"twenty ", "one "}: the words as a dictionary keeps them.
 inline std::vector<std::string> Split_Words(const std::string& text) {
   std::vector<std::string> words;

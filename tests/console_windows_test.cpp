@@ -1,9 +1,12 @@
-// The Windows code-page conversions, with explicit code pages: the same on every machine.
+// The Windows code-page conversions and the decoder, with explicit code pages: the same on every
+// machine.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <string>
 
+#include "console/Code_Page_Decoder.h"
+#include "console/Quoted_Text.h"
 #include "console/Windows_Code_Pages.h"
 
 namespace numwords {
@@ -64,6 +67,25 @@ TEST(Windows_Code_Pages, Windows1251ToUtf16) {
   EXPECT_EQ(wide, prompt_text);
   ASSERT_TRUE(Wide_From_Code_Page(1251, "", wide));
   EXPECT_EQ(wide, L"");
+}
+
+// A text is judged in its own code page, character by character: a byte is a letter in one page
+// and a control in another, and the second byte of a two-byte character is no character apart.
+TEST(Code_Page_Decoder, ReadsTheCodePageCharacterByCharacter) {
+  const struct {
+    UINT code_page;
+    std::string text;
+    std::string shown;
+  } rows[] = {
+      {866, "\x9b\x1b", "\x9b\\x1b"},                 // Ы and ESC
+      {1251, "\x9b\x98", "\x9b\\x98"},                // ›, and 0x98 read as U+0098
+      {932, "\x84\x5c\x84\x74", "\x84\x5c\x84\x74"},  // Ыд: the 0x5C is no backslash
+      {932, "\x84\x74\x84", "\x84\x74\\x84"},         // д, and a lead byte alone
+  };
+  for (const auto& row : rows) {
+    Code_Page_Decoder decoder(row.code_page);
+    EXPECT_EQ(Quoted_Text(row.text, 80, decoder), row.shown) << row.code_page;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // libFuzzer target: any bytes as the standard input of one dialogue. What must hold for every
 // input is worked out here independently of the program: how the stream reads the number, the
 // digits in both bases, and the words, which come from ICU's spellout.
+#include <unicode/unistr.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -95,6 +97,49 @@ std::string Report(std::int64_t number) {
          "\n";
 }
 
+// Whether `shown`, what the program shows of what the user typed, is safe at a terminal and
+// faithful to `typed`: UTF-8 without a control character, as ICU reads it, and `typed` again
+// once its escapes are undone, "\\" a backslash and "\xHH" (lower-case) the byte HH.
+bool Shown_Safely(const std::string& shown, const std::string& typed) {
+  const std::string hex_digits = "0123456789abcdef";
+  std::string undone;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (shown[i] != '\\') {
+      undone += shown[i];
+    } else if (shown.compare(i, 2, "\\\\") == 0) {
+      undone += '\\';
+      ++i;
+    } else if (shown.compare(i, 2, "\\x") == 0 && i + 4 <= shown.size() &&
+               hex_digits.find(shown[i + 2]) != std::string::npos &&
+               hex_digits.find(shown[i + 3]) != std::string::npos) {
+      undone +=
+          static_cast<char>(hex_digits.find(shown[i + 2]) * 16 + hex_digits.find(shown[i + 3]));
+      i += 3;
+    } else {
+      return false;
+    }
+  }
+  // ICU reads each byte of no character as U+FFFD, which is then no longer `shown` in UTF-8.
+  const icu::UnicodeString text = icu::UnicodeString::fromUTF8(shown);
+  std::string utf8;
+  if (text.toUTF8String(utf8) != shown) return false;
+  for (std::int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
+    const UChar32 character = text.char32At(i);
+    if (character < 0x20 || (character >= 0x7F && character <= 0x9F)) return false;
+  }
+  return undone == typed;
+}
+
+// Whether `refusal` is the line "numwords: '<shown>': <message>" with `typed` shown safely.
+bool Refusal_Shows(const std::string& refusal, const std::string& typed, const char* message) {
+  const std::string before = "numwords: '";
+  const std::string after = "': " + std::string(message) + "\n";
+  const std::size_t framing = before.size() + after.size();
+  return refusal.size() >= framing && refusal.compare(0, before.size(), before) == 0 &&
+         refusal.compare(refusal.size() - after.size(), after.size(), after) == 0 &&
+         Shown_Safely(refusal.substr(before.size(), refusal.size() - framing), typed);
+}
+
 // Shows the case and stops; libFuzzer keeps the input as a crash file.
 void Fail(const std::string& what, const std::string& input, const std::string& output) {
   std::cerr << what << "\n--- input (" << input.size() << " bytes)\n"
@@ -104,6 +149,13 @@ void Fail(const std::string& what, const std::string& input, const std::string& 
 }
 
 }  // namespace
+
+// The expected texts are UTF-8, which the program writes in a UTF-8 locale, whatever the
+// environment's own locale is.
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+  setenv("LC_ALL", "C.UTF-8", 1);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
@@ -135,12 +187,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Reading argument = Read(input, true);
   const std::string expected_report =
       argument.refusal ? "" : Report(argument.number).substr(std::string(prompt_line).size() + 1);
-  const std::string expected_refusal =
-      argument.refusal ? "numwords: '" + input + "': " + argument.refusal + "\n" : "";
+  const std::string refusal = refusals.str();
   if (argument_status != (argument.refusal ? 1 : 0) || report.str() != expected_report ||
-      refusals.str() != expected_refusal) {
-    Fail("as an argument: status " + std::to_string(argument_status) + ", refusal " +
-             refusals.str() + "expected:\n" + expected_report + expected_refusal,
+      (argument.refusal ? !Refusal_Shows(refusal, input, argument.refusal) : !refusal.empty())) {
+    Fail("as an argument: status " + std::to_string(argument_status) + ", refusal " + refusal +
+             "expected:\n" + expected_report +
+             (argument.refusal ? "numwords: '<shown safely>': " + std::string(argument.refusal)
+                               : ""),
          input, report.str());
   }
   return 0;

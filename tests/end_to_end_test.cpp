@@ -2,6 +2,7 @@
 // it writes byte for byte.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <locale.h>
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -935,5 +936,176 @@ TEST(End_To_End, StandardInputsNumbersInBoundedMemory) {
     EXPECT_LT(many.peak_rss_kb - one.peak_rss_kb, 1024);
   }
 }
+
+// What the user typed, shown safely, and the character set of the locale.
+
+// Each byte of a control character and each byte of no character is shown as \xHH, and a
+// backslash as \\, wherever what the user typed is quoted: a refused line of "-", a refused
+// argument, an unknown option and an unknown language.
+TEST(End_To_End, WhatTheUserTypedIsShownSafely) {
+  const Process_Result lines =
+      Run_Program("\x1b]0;PWNED\x07\n\x1b[2J25x\n2" + std::string(1, '\0') + "5\n",
+                  With_Arguments({"-w", "-"}));
+  EXPECT_EQ(lines.out, "");
+  EXPECT_EQ(lines.err, Redirected(Line_Refused(1, "\\x1b]0;PWNED\\x07", not_digits_line) +
+                                  Line_Refused(2, "\\x1b[2J25x", not_digits_line) +
+                                  Line_Refused(3, "2\\x005", not_digits_line)));
+  EXPECT_EQ(lines.status, 1);
+
+  const struct {
+    const char* name;
+    std::string typed;
+    std::string shown;
+    // Bytes that are no UTF-8, or letters in it: a Windows build takes its arguments in UTF-16
+    // and standard input in the console's code page, where they are other characters.
+    bool utf8;
+  } rows[] = {
+      {"ESC", "\x1b[2J", "\\x1b[2J", false},
+      {"ESC and a letter", "\x1bx", "\\x1bx", false},
+      {"BEL, CR inside, DEL and a backslash", "\a2\r5\x7f\\", "\\x072\\x0d5\\x7f\\\\", false},
+      {"a byte of no character", "25\xff", "25\\xff", true},
+      {"the 8-bit CSI", "\xc2\x9b[2J", "\\xc2\\x9b[2J", true},
+      {"a lone continuation byte", "\x80x", "\\x80x", true},
+      {"a sequence cut short", "25\xe6\x97", "25\\xe6\\x97", true},
+      {"letters of two scripts", "двадцать日本", "двадцать日本", true},
+  };
+  for (const auto& row : rows) {
+    if (row.utf8 && Emulated()) continue;
+    SCOPED_TRACE(row.name);
+    const struct {
+      std::vector<std::string> arguments;
+      std::string input;
+      std::string err;
+      int status;
+    } runs[] = {
+        {{"-w", "-"}, row.typed + "\n", Line_Refused(1, row.shown, not_digits_line), 1},
+        {{row.typed}, "", Argument_Refused(row.shown, not_digits_line), 1},
+        {{"--" + row.typed},
+         "",
+         "numwords: unknown option '--" + row.shown + "'; see 'numwords --help'.\n",
+         2},
+        {{"-l", row.typed},
+         "",
+         "numwords: unknown language '" + row.shown + "'; use ru or en.\n",
+         2},
+    };
+    for (const auto& run : runs) {
+      const Process_Result result = Run_Program(run.input, With_Arguments(run.arguments));
+      EXPECT_EQ(result.out, "") << run.arguments.front();
+      EXPECT_EQ(result.err, Redirected(run.err)) << run.arguments.front();
+      EXPECT_EQ(result.status, run.status) << run.arguments.front();
+    }
+  }
+  if (!Emulated()) {
+    // Only whole characters of the 80 bytes shown: "a" and 39 of the 2-byte "ж".
+    std::string long_line = "a";
+    std::string shown = "a";
+    for (int i = 0; i < 50; ++i) long_line += "ж";
+    for (int i = 0; i < 39; ++i) shown += "ж";
+    EXPECT_EQ(Run_Program(long_line + "\n", With_Arguments({"-w", "-"})).err,
+              Line_Refused(1, shown + "...", not_digits_line));
+  }
+}
+
+// A refused line is read in the character set it was typed in, and shown in that of the
+// output: on Windows, the console's input and output code pages (866; 932, where a Cyrillic
+// letter takes two bytes and the second of "Ы" is a backslash's byte).
+TEST(End_To_End, RefusedLineShownInItsOwnCharacterSet) {
+  const std::string& code_page = The_Program().code_page;
+  // A Windows build writes UTF-8 only where its console's code page lacks the Cyrillic letters
+  // (437): its input has none to type.
+  const std::string letters = Emulated() && code_page == "UTF-8" ? "twenty" : "двадцать Ы";
+  const Process_Result result =
+      Run_Program(numwords::test::In_Code_Page(letters + "\x1b", code_page) + "\n",
+                  With_Arguments({"-w", "-"}));
+  EXPECT_EQ(result.err, Redirected(Line_Refused(1, letters + "\\x1b", not_digits_line)));
+  EXPECT_EQ(result.status, 1);
+}
+
+// Sets an environment variable for its lifetime, which the program's processes inherit; the
+// old value, or none, comes back after.
+class Environment_Setting {
+ public:
+  Environment_Setting(const char* name, const char* value) : variable(name) {
+    const char* old = getenv(name);
+    had_value = old != nullptr;
+    if (had_value) old_value = old;
+    EXPECT_EQ(setenv(name, value, 1), 0);
+  }
+  ~Environment_Setting() {
+    if (had_value) {
+      setenv(variable, old_value.c_str(), 1);
+    } else {
+      unsetenv(variable);
+    }
+  }
+  Environment_Setting(const Environment_Setting&) = delete;
+  Environment_Setting& operator=(const Environment_Setting&) = delete;
+
+ private:
+  const char* variable;
+  bool had_value = false;
+  std::string old_value;
+};
+
+bool Locale_Exists(const char* name) {
+  const locale_t locale = newlocale(LC_ALL_MASK, name, static_cast<locale_t>(0));
+  if (locale == static_cast<locale_t>(0)) return false;
+  freelocale(locale);
+  return true;
+}
+
+struct Locale_Case {
+  const char* name;  // of the test
+  const char* locale;
+  bool exists;          // on a machine with the test locales; false: on none
+  const char* written;  // iconv's name for the character set the program writes there
+  std::string typed;    // the bytes of a refused argument, in that character set
+  std::string shown;    // and as the program shows them
+};
+
+// Named by its locale where a test's parameter is shown.
+void PrintTo(const Locale_Case& c, std::ostream* out) { *out << c.locale; }
+
+class End_To_End_Locale : public testing::TestWithParam<Locale_Case> {};
+
+// In the locale that LC_ALL names, the Russian text is in its character set, and what the user
+// typed is judged in it: the same byte is a letter in one and a control in another. The C locale
+// (ASCII), UTF-8 locales and a locale that does not exist get UTF-8.
+TEST_P(End_To_End_Locale, TextInTheLocalesCharacterSet) {
+  const Locale_Case& c = GetParam();
+  if (Emulated()) GTEST_SKIP() << "a Windows build takes its code pages from Windows";
+  if (c.exists && !Locale_Exists(c.locale)) {
+    GTEST_SKIP() << "the locale " << c.locale << " is missing: scripts/install-test-locales";
+  }
+  const Environment_Setting locale("LC_ALL", c.locale);
+  const auto utf8_of = [&c](const std::string& written) {
+    std::string utf8;
+    EXPECT_TRUE(numwords::test::Convert(written, "UTF-8", utf8, c.written)) << written;
+    return utf8;
+  };
+  const Process_Result report = Run_Program("", With_Arguments({"25"}));
+  EXPECT_EQ(utf8_of(report.out), Reports({report_25}));
+  EXPECT_EQ(report.status, 0);
+  const Process_Result words = Run_Program("", With_Arguments({"-w", "25"}));
+  EXPECT_EQ(utf8_of(words.out), "двадцать пять\ntwenty five\n");
+  const Process_Result refused = Run_Program("", With_Arguments({c.typed}));
+  EXPECT_EQ(refused.err, Argument_Refused(c.shown, not_digits_line));
+  EXPECT_EQ(refused.status, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, End_To_End_Locale,
+    testing::Values(
+        // а, a letter there
+        Locale_Case{"KOI8_R", "ru_RU.KOI8-R", true, "KOI8-R", "\xc1\x1b", "\xc1\\x1b"},
+        // ж, and the one byte without a character
+        Locale_Case{"CP1251", "ru_RU.CP1251", true, "CP1251", "\xe6\x98", "\xe6\\x98"},
+        // ж, and the 8-bit CSI: a C1 control there
+        Locale_Case{"ISO_8859_5", "ru_RU.ISO-8859-5", true, "ISO-8859-5", "\xd6\x9b", "\xd6\\x9b"},
+        Locale_Case{"C_UTF_8", "C.UTF-8", true, "UTF-8", "ж\xc2\x9b", "ж\\xc2\\x9b"},
+        Locale_Case{"C", "C", true, "UTF-8", "ж\xc2\x9b", "ж\\xc2\\x9b"},
+        Locale_Case{"Missing", "xx_XX.NO-SUCH-SET", false, "UTF-8", "ж\xc2\x9b", "ж\\xc2\\x9b"}),
+    [](const testing::TestParamInfo<Locale_Case>& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -67,16 +67,14 @@ TEST(Report_Operands, EachArgumentInOrderRefusalsOnTheSide) {
       {{"-5"}, "", Refused("-5", test::not_digits_line), 1},
       {{""}, "", Refused("", test::not_digits_line), 1},
       // An argument is the number's line without its line end: a line feed anywhere refuses
-      // it, and that is looked at before the value.
-      {{"25\n"}, "", Refused("25\n", test::not_digits_line), 1},
-      {{"\n25"}, "", Refused("\n25", test::not_digits_line), 1},
-      {{"25\nabc"}, "", Refused("25\nabc", test::not_digits_line), 1},
-      {{"10000000000000\n0"}, "", Refused("10000000000000\n0", test::not_digits_line), 1},
-#ifndef _WIN32
-      // A byte above 0x7F is no digit and no blank, and no end of the argument either. (On
-      // Windows an argument is UTF-8 made from UTF-16, which never holds the byte 0xFF.)
-      {{"25\xff"}, "", Refused("25\xff", test::not_digits_line), 1},
-#endif
+      // it, and that is looked at before the value. Shown, it is a control: "\x0a".
+      {{"25\n"}, "", Refused("25\\x0a", test::not_digits_line), 1},
+      {{"\n25"}, "", Refused("\\x0a25", test::not_digits_line), 1},
+      {{"25\nabc"}, "", Refused("25\\x0aabc", test::not_digits_line), 1},
+      {{"10000000000000\n0"}, "", Refused("10000000000000\\x0a0", test::not_digits_line), 1},
+      // A byte above 0x7F is no digit and no blank, and no end of the argument either; as no
+      // character of UTF-8 it is shown "\xff".
+      {{"25\xff"}, "", Refused("25\\xff", test::not_digits_line), 1},
       // Beyond the 64 bits of the value, from their largest number on: above the bound, or
       // negative.
       {{"99999999999999999999"}, "", Refused("99999999999999999999", test::size_line), 1},

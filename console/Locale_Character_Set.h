@@ -1,0 +1,16 @@
+#ifndef NUMWORDS_CONSOLE_LOCALE_CHARACTER_SET_H
+#define NUMWORDS_CONSOLE_LOCALE_CHARACTER_SET_H
+
+#include <string>
+
+namespace numwords {
+
+// The character set that the user's terminal takes, iconv's name for it: that of the locale
+// which the environment names for LC_CTYPE (LC_ALL, LC_CTYPE, LANG), read once, at the first
+// call. UTF-8 where that is ASCII (the C and POSIX locales) or UTF-8, where no such locale
+// exists, and where iconv cannot convert UTF-8 to it. The process's own locale is never changed.
+const std::string& Locale_Character_Set();
+
+}  // namespace numwords
+
+#endif

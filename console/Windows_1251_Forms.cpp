@@ -1,0 +1,33 @@
+#include "console/Windows_1251_Forms.h"
+
+namespace numwords {
+
+Windows_1251_Forms::Windows_1251_Forms(const char* character_set)
+    : to_utf8("UTF-8", "CP1251"), from_utf8(character_set, "UTF-8") {
+  sizes.fill(unknown);
+}
+
+void Windows_1251_Forms::Keep(std::size_t byte, const std::string& form) {
+  char four[sizeof forms[byte]] = {};
+  form.copy(four, form.size());
+  std::memcpy(&forms[byte], four, sizeof four);
+  sizes[byte] = static_cast<std::uint8_t>(form.size());
+}
+
+bool Windows_1251_Forms::Convert(unsigned char byte) {
+  if (sizes[byte] == unknown) {
+    // Kept only once converted: a conversion that throws leaves the byte to the next use.
+    std::string utf8;
+    std::string form;
+    // A form longer than four bytes would be one of a set with shift states, which terminals
+    // do not take.
+    if (to_utf8.Convert(std::string(1, static_cast<char>(byte)), utf8) &&
+        (!from_utf8.Convert(utf8, form) || form.empty() || form.size() > sizeof forms[byte])) {
+      form = "?";
+    }
+    Keep(byte, form);
+  }
+  return sizes[byte] != 0;
+}
+
+}  // namespace numwords
