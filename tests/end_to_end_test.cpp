@@ -945,8 +945,8 @@ TEST(End_To_End, StandardInputsNumbersInBoundedMemory) {
 TEST(End_To_End, WhatTheUserTypedIsShownSafely) {
   const Process_Result lines =
       Run_Program("\x1b]0;PWNED\x07\n\x1b[2J25x\n2" + std::string(1, '\0') + "5\n",
-                  With_Arguments({"-w", "-"}));
-  EXPECT_EQ(lines.out, "");
+                  With_Arguments({"-w", "-l", "en", "-"}));
+  EXPECT_EQ(lines.out, Redirected("\n\n\n"));  // a line for each line
   EXPECT_EQ(lines.err, Redirected(Line_Refused(1, "\\x1b]0;PWNED\\x07", not_digits_line) +
                                   Line_Refused(2, "\\x1b[2J25x", not_digits_line) +
                                   Line_Refused(3, "2\\x005", not_digits_line)));
@@ -975,23 +975,30 @@ TEST(End_To_End, WhatTheUserTypedIsShownSafely) {
     const struct {
       std::vector<std::string> arguments;
       std::string input;
+      std::string out;
       std::string err;
       int status;
     } runs[] = {
-        {{"-w", "-"}, row.typed + "\n", Line_Refused(1, row.shown, not_digits_line), 1},
-        {{row.typed}, "", Argument_Refused(row.shown, not_digits_line), 1},
+        {{"-w", "-l", "en", "-"},
+         row.typed + "\n",
+         "\n",
+         Line_Refused(1, row.shown, not_digits_line),
+         1},
+        {{row.typed}, "", "", Argument_Refused(row.shown, not_digits_line), 1},
         {{"--" + row.typed},
+         "",
          "",
          "numwords: unknown option '--" + row.shown + "'; see 'numwords --help'.\n",
          2},
         {{"-l", row.typed},
+         "",
          "",
          "numwords: unknown language '" + row.shown + "'; use ru or en.\n",
          2},
     };
     for (const auto& run : runs) {
       const Process_Result result = Run_Program(run.input, With_Arguments(run.arguments));
-      EXPECT_EQ(result.out, "") << run.arguments.front();
+      EXPECT_EQ(result.out, Redirected(run.out)) << run.arguments.front();
       EXPECT_EQ(result.err, Redirected(run.err)) << run.arguments.front();
       EXPECT_EQ(result.status, run.status) << run.arguments.front();
     }
@@ -1002,7 +1009,7 @@ TEST(End_To_End, WhatTheUserTypedIsShownSafely) {
     std::string shown = "a";
     for (int i = 0; i < 50; ++i) long_line += "ж";
     for (int i = 0; i < 39; ++i) shown += "ж";
-    EXPECT_EQ(Run_Program(long_line + "\n", With_Arguments({"-w", "-"})).err,
+    EXPECT_EQ(Run_Program(long_line + "\n", With_Arguments({"-w", "-l", "en", "-"})).err,
               Line_Refused(1, shown + "...", not_digits_line));
   }
 }
