@@ -19,9 +19,10 @@ long writes = 0;
 __attribute__((destructor)) void Write_Counts() {
   const char* const path = std::getenv("NUMWORDS_CALL_COUNTS");
   if (path == nullptr) return;
+  // A count that cannot be written is found missing by the test.
   if (std::FILE* const file = std::fopen(path, "w")) {
-    std::fprintf(file, "%ld %ld\n", reads, writes);
-    std::fclose(file);
+    static_cast<void>(std::fprintf(file, "%ld %ld\n", reads, writes));
+    static_cast<void>(std::fclose(file));
   }
 }
 

@@ -887,7 +887,7 @@ class Ten_Million_Numbers : public testing::TestWithParam<Mode> {};
 TEST_P(Ten_Million_Numbers, TakeLittleMemory) {
   if (Emulated()) GTEST_SKIP() << "an emulator's own memory would be measured too";
   if (address_sanitizer) GTEST_SKIP() << "AddressSanitizer's own memory would be measured too";
-  const long limit_kb = 8 * 1024;
+  const long limit_kb = 8L * 1024;
   // A child's peak counts the memory this process had when it started the child, which the
   // kernel keeps across exec: CTest runs each test in a process of its own, still small here.
   struct rusage own {};
