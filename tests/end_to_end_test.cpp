@@ -69,6 +69,8 @@ struct Streams {
   std::size_t spaces_after = 0;
   std::string filler = " ";  // what the spaces are made of, repeated; its size divides 64 KiB
   std::vector<std::string> arguments = {};
+  // Far more than a run takes; a slow machine only makes a passing run slower.
+  std::chrono::seconds patience{20};
 };
 
 void Close(int fd) {
@@ -139,8 +141,7 @@ Process_Result Run_Once(const std::string& input, const Streams& streams) {
     if (f.fd >= 0) fcntl(f.fd, F_SETFL, fcntl(f.fd, F_GETFL) | O_NONBLOCK);
   }
   std::string* sinks[2] = {&result.out, &result.err};
-  // Far more than a run takes; a slow machine only makes a passing run slower.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  const auto deadline = std::chrono::steady_clock::now() + streams.patience;
   int status = 0;
   struct rusage usage {};
   bool exited = false;
@@ -899,6 +900,8 @@ TEST_P(Ten_Million_Numbers, TakeLittleMemory) {
   Streams streams = With_Arguments(GetParam().arguments);
   streams.stdin_path = lines.Path();
   streams.stdout_path = "/dev/null";
+  // The reports of ten million numbers take 10 to 20 seconds on a machine busy with other tests.
+  streams.patience = std::chrono::seconds(120);
   const Process_Result result = Run_Program("", streams);
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "");
