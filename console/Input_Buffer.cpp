@@ -27,9 +27,6 @@ long Read_Some(int fd, char* into, std::size_t size) noexcept {
 #endif
 }
 
-const char byte_order_mark[] = "\xEF\xBB\xBF";
-const std::size_t byte_order_mark_size = sizeof byte_order_mark - 1;
-
 }  // namespace
 
 Input_Buffer::Input_Buffer(int fd)

@@ -8,6 +8,10 @@
 
 namespace numwords {
 
+// A UTF-8 byte-order mark, which editors put at the start of a file.
+constexpr char byte_order_mark[] = "\xEF\xBB\xBF";
+constexpr std::size_t byte_order_mark_size = sizeof byte_order_mark - 1;
+
 // Reads a file descriptor, standard input, in blocks, a byte at a time for its reader. A read that
 // returns nothing ends the input, and one that fails ends it and keeps its errno, so that the
 // failure can say why. A block is what one read(2) returns: from a pipe or a file it may hold
@@ -41,8 +45,8 @@ class Input_Buffer {
     return static_cast<unsigned char>(*next);
   }
 
-  // After an end, the next Get reads again: at a terminal, the lines typed after Ctrl-D, as
-  // `cat - -` reads them. After a failure nothing is read again.
+  // After an end, lets the next Get read: at a terminal, the lines typed after Ctrl-D, as
+  // `cat - -` reads them. A failed input stays failed.
   void Read_On() noexcept { ended = false; }
 
   // Skips a UTF-8 byte-order mark (EF BB BF), which editors put at the start of a file, when it

@@ -162,7 +162,8 @@ bool Read_First_Byte(unsigned char& byte) noexcept { return read(STDIN_FILENO, &
 // One more byte of the key, if one arrives within `timeout_ms`. Only POLLIN says that it has:
 // where poll does not work on terminals (macOS), it answers POLLNVAL at once, and the key is then
 // taken as far as it has come rather than waiting for the next one. SA_RESTART never restarts
-// poll, which fails with EINTR after any handler: it is called again, with the whole timeout.
+// poll, which fails with EINTR after any handler: the loop calls it once more, with the whole
+// timeout.
 bool Read_Byte(int timeout_ms, unsigned char& byte) noexcept {
   struct pollfd watched = {STDIN_FILENO, POLLIN, 0};
   int ready = 0;

@@ -23,8 +23,8 @@ class Output_Buffer : public std::streambuf {
   int Error() const noexcept { return error; }
 
  protected:
-  // The stream fills the put area, the whole buffer, by itself, and calls this with the
-  // character that no longer fits: the buffer is written, and the character is its first.
+  // The stream fills the put area, the whole buffer, by itself, and calls this with a character
+  // for which the area has no room: the buffer is written, and the character is its first.
   int_type overflow(int_type c) override;
   int sync() override;
 

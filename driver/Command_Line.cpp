@@ -7,7 +7,6 @@ namespace numwords {
 namespace {
 
 const char* const see_help = "'; see 'numwords --help'.";
-const char* const use_a_language = "'; use ru or en.";
 
 bool Is_Letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -23,27 +22,26 @@ bool Same_Code(const std::string& value, const char* code) {
 }
 
 // The options, each with its letter (none for '\0') and its long name, and for one that takes a
-// value what its refusal without one says; what they do is Apply's.
+// value what the value is and which values there are, as its refusals say them; what they do is
+// Apply's.
 enum class Option : std::uint8_t { help, version, words, language, ordinal, gender, grammatical_case };
 
 struct Option_Name {
   Option option;
   char letter;
-  const char* name;   // after "--"
-  const char* value;  // "a language; use ru or en.", or nullptr for an option without a value
+  const char* name;     // after "--"
+  const char* value;    // "language", or nullptr for an option without a value
+  const char* choices;  // "use ru or en."
 };
 
-const char* const use_a_gender = "; use m, f, n or pl.";
-const char* const use_a_case = "; use nom, gen, dat, acc, ins or pre.";
-
 const Option_Name option_names[] = {
-    {Option::help, 'h', "help", nullptr},
-    {Option::version, '\0', "version", nullptr},
-    {Option::words, 'w', "words", nullptr},
-    {Option::language, 'l', "language", "a language; use ru or en."},
-    {Option::ordinal, 'o', "ordinal", nullptr},
-    {Option::gender, 'g', "gender", "a gender; use m, f, n or pl."},
-    {Option::grammatical_case, 'c', "case", "a case; use nom, gen, dat, acc, ins or pre."},
+    {Option::help, 'h', "help", nullptr, nullptr},
+    {Option::version, '\0', "version", nullptr, nullptr},
+    {Option::words, 'w', "words", nullptr, nullptr},
+    {Option::language, 'l', "language", "language", "use ru or en."},
+    {Option::ordinal, 'o', "ordinal", nullptr, nullptr},
+    {Option::gender, 'g', "gender", "gender", "use m, f, n or pl."},
+    {Option::grammatical_case, 'c', "case", "case", "use nom, gen, dat, acc, ins or pre."},
 };
 
 // The names of a gender or a case: a short one and a long one in English, in Latin letters of
@@ -173,7 +171,7 @@ class Parser {
     } else if (equals != std::string::npos) {
       Refuse("option '", name, "' takes no value; see 'numwords --help'.");
     } else {
-      Apply(option->option, "");
+      Apply(*option, "");
     }
   }
 
@@ -191,7 +189,7 @@ class Parser {
         Take_Value(*option, name, i + 1 < text.size() ? text.c_str() + i + 1 : nullptr);
         return;
       }
-      Apply(option->option, "");
+      Apply(*option, "");
     }
   }
 
@@ -200,18 +198,24 @@ class Parser {
   void Take_Value(const Option_Name& option, const std::string& name, const char* value) {
     if (value == nullptr) {
       if (next == argc) {
-        Refuse("option '", name, std::string("' needs ") + option.value);
+        Refuse("option '", name,
+               std::string("' needs a ") + option.value + "; " + option.choices);
         return;
       }
       value = argv[next++];
     }
-    Apply(option.option, value);
+    Apply(option, value);
   }
 
-  void Apply(Option option, const std::string& value) {
+  // A value that names nothing of `option`'s.
+  void Refuse_Value(const Option_Name& option, const std::string& value) {
+    Refuse(std::string("unknown ") + option.value + " '", value, std::string("'; ") + option.choices);
+  }
+
+  void Apply(const Option_Name& option, const std::string& value) {
     using Languages = Report_Options::Languages;
     Numeral_Form& form = command.options.form;
-    switch (option) {
+    switch (option.option) {
       case Option::help:
         help = true;
         break;
@@ -227,7 +231,7 @@ class Parser {
         } else if (Same_Code(value, "en")) {
           command.options.languages = Languages::english;
         } else {
-          Refuse("unknown language '", value, use_a_language);
+          Refuse_Value(option, value);
         }
         break;
       // Each of the forms is of the words alone.
@@ -236,16 +240,12 @@ class Parser {
         command.options.words_only = true;
         break;
       case Option::gender:
-        if (!Named_Value(value, gender_names, form.gender)) {
-          Refuse("unknown gender '", value, std::string("'") + use_a_gender);
-        }
+        if (!Named_Value(value, gender_names, form.gender)) Refuse_Value(option, value);
         plural_typed = value;
         command.options.words_only = true;
         break;
       case Option::grammatical_case:
-        if (!Named_Value(value, case_names, form.grammatical_case)) {
-          Refuse("unknown case '", value, std::string("'") + use_a_case);
-        }
+        if (!Named_Value(value, case_names, form.grammatical_case)) Refuse_Value(option, value);
         command.options.words_only = true;
         break;
     }

@@ -15,10 +15,6 @@ const char* const size_message =
 
 const int end_of_input = Input_Buffer::end;
 
-// A UTF-8 byte-order mark, which editors put at the start of a file.
-const char byte_order_mark[] = "\xEF\xBB\xBF";
-const std::size_t byte_order_mark_size = sizeof byte_order_mark - 1;
-
 // A blank that may stand on the number's line after it; a line feed ends the line.
 bool Blank_On_Line(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 

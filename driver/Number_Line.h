@@ -27,9 +27,9 @@ class Input_Error : public std::exception {
 
 // Reads the number's line from `in`: a byte-order mark at the input's start, empty lines and
 // blanks before it are skipped, then come an optional sign and the digits, and the rest of the
-// line may hold only blanks (space, tab, CR, VT, FF). Lines after it are left in the buffer. Returns a number no greater than
-// 9999999999999; throws std::runtime_error with the refusal's message for any other input, and
-// Input_Error when the input could not be read.
+// line may hold only blanks (space, tab, CR, VT, FF). Lines after it are left in the buffer.
+// Returns a number no greater than 9999999999999; throws std::runtime_error with the refusal's
+// message for any other input, and Input_Error when the input could not be read.
 std::int64_t Read_Number_Line(Input_Buffer& in);
 
 // The number that a command-line argument stands for, judged whole by the same rule: the

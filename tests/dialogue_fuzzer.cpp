@@ -98,7 +98,7 @@ std::string Report(std::int64_t number) {
 }
 
 // Whether `shown`, what the program shows of what the user typed, is safe at a terminal and
-// faithful to `typed`: UTF-8 without a control character, as ICU reads it, and `typed` again
+// faithful to `typed`: UTF-8 without a control character, as ICU reads it, and equal to `typed`
 // once its escapes are undone, "\\" a backslash and "\xHH" (lower-case) the byte HH.
 bool Shown_Safely(const std::string& shown, const std::string& typed) {
   const std::string hex_digits = "0123456789abcdef";

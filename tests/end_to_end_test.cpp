@@ -24,7 +24,7 @@
 
 #include "tests/Child_Process.h"
 #include "tests/Expected_Blocks.h"
-#include "tests/Preloading.h"
+#include "tests/Environment_Setting.h"
 #include "tests/Program_Under_Test.h"
 
 namespace {
@@ -852,15 +852,14 @@ TEST(End_To_End, InputAndOutputGoInBlocks) {
   for (const auto& c : runs) {
     SCOPED_TRACE(c.name);
     const Temporary_File counts;
-    ASSERT_EQ(setenv("NUMWORDS_CALL_COUNTS", counts.Path(), 1), 0);
     Streams streams = With_Arguments(c.arguments);
     streams.stdin_path = c.input;
     Process_Result result;
     {
+      const numwords::test::Environment_Setting counted("NUMWORDS_CALL_COUNTS", counts.Path());
       const numwords::test::Preloading counting(NUMWORDS_COUNT_CALLS);
       result = Run_Program("", streams);
     }
-    unsetenv("NUMWORDS_CALL_COUNTS");
     EXPECT_EQ(result.status, 0);
     EXPECT_GT(result.out.size(), block);
     long reads = -1;
@@ -1032,32 +1031,6 @@ TEST(End_To_End, RefusedLineShownInItsOwnCharacterSet) {
   EXPECT_EQ(result.status, 1);
 }
 
-// Sets an environment variable for its lifetime, which the program's processes inherit; the
-// old value, or none, comes back after.
-class Environment_Setting {
- public:
-  Environment_Setting(const char* name, const char* value) : variable(name) {
-    const char* old = getenv(name);
-    had_value = old != nullptr;
-    if (had_value) old_value = old;
-    EXPECT_EQ(setenv(name, value, 1), 0);
-  }
-  ~Environment_Setting() {
-    if (had_value) {
-      setenv(variable, old_value.c_str(), 1);
-    } else {
-      unsetenv(variable);
-    }
-  }
-  Environment_Setting(const Environment_Setting&) = delete;
-  Environment_Setting& operator=(const Environment_Setting&) = delete;
-
- private:
-  const char* variable;
-  bool had_value = false;
-  std::string old_value;
-};
-
 bool Locale_Exists(const char* name) {
   const locale_t locale = newlocale(LC_ALL_MASK, name, static_cast<locale_t>(0));
   if (locale == static_cast<locale_t>(0)) return false;
@@ -1088,7 +1061,7 @@ TEST_P(End_To_End_Locale, TextInTheLocalesCharacterSet) {
   if (c.exists && !Locale_Exists(c.locale)) {
     GTEST_SKIP() << "the locale " << c.locale << " is missing: scripts/install-test-locales";
   }
-  const Environment_Setting locale("LC_ALL", c.locale);
+  const numwords::test::Environment_Setting locale("LC_ALL", c.locale);
   const auto utf8_of = [&c](const std::string& written) {
     std::string utf8;
     EXPECT_TRUE(numwords::test::Convert(written, "UTF-8", utf8, c.written)) << written;

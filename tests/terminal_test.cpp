@@ -25,7 +25,7 @@
 
 #include "tests/Child_Process.h"
 #include "tests/Expected_Blocks.h"
-#include "tests/Preloading.h"
+#include "tests/Environment_Setting.h"
 #include "tests/Program_Under_Test.h"
 
 namespace {
