@@ -23,8 +23,8 @@
 #include "bench/Icu_Report.h"
 #include "bench/Inputs.h"
 #include "console/Output_Buffer.h"
-#include "driver/Operand_Reports.h"
 #include "driver/Number_Report.h"
+#include "driver/Operand_Reports.h"
 #include "english/Translator_eng.h"
 #include "russian/Translator_rus.h"
 

@@ -24,7 +24,15 @@ bool Same_Code(const std::string& value, const char* code) {
 // The options, each with its letter (none for '\0') and its long name, and for one that takes a
 // value what the value is and which values there are, as its refusals say them; what they do is
 // Apply's.
-enum class Option : std::uint8_t { help, version, words, language, ordinal, gender, grammatical_case };
+enum class Option : std::uint8_t {
+  help,
+  version,
+  words,
+  language,
+  ordinal,
+  gender,
+  grammatical_case
+};
 
 struct Option_Name {
   Option option;
@@ -70,7 +78,8 @@ const Value_Names<Grammatical_Case> case_names[] = {
 
 // The value that `typed` names among `values`, into `value`; false for none.
 template <class Value, std::size_t count>
-bool Named_Value(const std::string& typed, const Value_Names<Value> (&values)[count], Value& value) {
+bool Named_Value(const std::string& typed, const Value_Names<Value> (&values)[count],
+                 Value& value) {
   for (const Value_Names<Value>& named : values) {
     for (const char* name : named.names) {
       if (Same_Code(typed, name)) {
@@ -198,8 +207,7 @@ class Parser {
   void Take_Value(const Option_Name& option, const std::string& name, const char* value) {
     if (value == nullptr) {
       if (next == argc) {
-        Refuse("option '", name,
-               std::string("' needs a ") + option.value + "; " + option.choices);
+        Refuse("option '", name, std::string("' needs a ") + option.value + "; " + option.choices);
         return;
       }
       value = argv[next++];
@@ -209,7 +217,8 @@ class Parser {
 
   // A value that names nothing of `option`'s.
   void Refuse_Value(const Option_Name& option, const std::string& value) {
-    Refuse(std::string("unknown ") + option.value + " '", value, std::string("'; ") + option.choices);
+    Refuse(std::string("unknown ") + option.value + " '", value,
+           std::string("'; ") + option.choices);
   }
 
   void Apply(const Option_Name& option, const std::string& value) {

@@ -55,14 +55,16 @@ void Number_Report::Write(std::ostream& out) {
       words->clear();
       const bool spelled = russian_forms ? russian_forms->Translate(decimal_digits, words)
                                          : russian->Translate(decimal_digits, words);
-      Write_Words(spelled, *russian, out, "Can't translate input decimal value in russian language.",
+      Write_Words(spelled, *russian, out,
+                  "Can't translate input decimal value in russian language.",
                   "Can't display the result in russian language.");
     }
     if (options.English()) {
       words->clear();
       const bool spelled = english_ordinals ? english_ordinals->Translate(decimal_digits, words)
                                             : english->Translate(decimal_digits, words);
-      Write_Words(spelled, *english, out, "Can't translate input decimal value in english language.",
+      Write_Words(spelled, *english, out,
+                  "Can't translate input decimal value in english language.",
                   "Can't display the result in english language.");
     }
     return;

@@ -113,7 +113,7 @@ class Operand_Reports {
 }  // namespace
 
 int Report_Operands(const std::vector<Operand>& operands, Input_Buffer& input, std::ostream& out,
-                   std::ostream& errors, const Report_Options& options, bool flush_each_report) {
+                    std::ostream& errors, const Report_Options& options, bool flush_each_report) {
   try {
     Operand_Reports reports(input, out, errors, options, flush_each_report);
     // Standard input's reports go out whenever it is read, so that a number typed at a terminal

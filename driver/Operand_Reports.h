@@ -22,8 +22,8 @@ namespace numwords {
 // report when `flush_each_report` is set (a terminal, where each report is to show as soon as it
 // is made).
 int Report_Operands(const std::vector<Operand>& operands, Input_Buffer& input, std::ostream& out,
-                   std::ostream& errors, const Report_Options& options = {},
-                   bool flush_each_report = false);
+                    std::ostream& errors, const Report_Options& options = {},
+                    bool flush_each_report = false);
 
 }  // namespace numwords
 

@@ -45,7 +45,7 @@ int Run(int argc, const char* const argv[]) {
     case Command_Line::Request::numbers: {
       numwords::Input_Buffer input(standard_input);
       status = numwords::Report_Operands(command.operands, input, out, errors, command.options,
-                                        numwords::Standard_Output_Is_Terminal());
+                                         numwords::Standard_Output_Is_Terminal());
       break;
     }
     case Command_Line::Request::dialogue: {

@@ -46,10 +46,10 @@ Ordinals_eng::Ordinals_eng()
       teens(boost::make_shared<std::vector<std::string>>()),
       tens(boost::make_shared<std::vector<std::string>>()),
       scales(boost::make_shared<std::vector<std::string>>()) {
-  *units = {"first ", "second ", "third ",   "fourth ", "fifth ",
+  *units = {"first ", "second ",  "third ",  "fourth ", "fifth ",
             "sixth ", "seventh ", "eighth ", "ninth "};
-  *teens = {"tenth ",     "eleventh ",    "twelfth ",    "thirteenth ", "fourteenth ",
-            "fifteenth ", "sixteenth ",   "seventeenth ", "eighteenth ", "nineteenth "};
+  *teens = {"tenth ",     "eleventh ",  "twelfth ",     "thirteenth ", "fourteenth ",
+            "fifteenth ", "sixteenth ", "seventeenth ", "eighteenth ", "nineteenth "};
   *tens = {"twentieth ", "thirtieth ",  "fortieth ",  "fiftieth ",
            "sixtieth ",  "seventieth ", "eightieth ", "ninetieth "};
   *scales = {"hundredth ", "thousandth ", "millionth ", "billionth ", "trillionth "};

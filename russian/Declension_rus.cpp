@@ -76,27 +76,27 @@ const Case_Row scales[4][3] = {
 };
 
 const Ordinal_Stem unit_ordinals[9] = {
-    {"перв", Ending::hard},     {"втор", Ending::stressed}, {"трет", Ending::third},
-    {"четверт", Ending::hard},  {"пят", Ending::hard},      {"шест", Ending::stressed},
+    {"перв", Ending::hard},      {"втор", Ending::stressed},  {"трет", Ending::third},
+    {"четверт", Ending::hard},   {"пят", Ending::hard},       {"шест", Ending::stressed},
     {"седьм", Ending::stressed}, {"восьм", Ending::stressed}, {"девят", Ending::hard},
 };
 
 const Ordinal_Stem teen_ordinals[10] = {
-    {"десят", Ending::hard},       {"одиннадцат", Ending::hard},   {"двенадцат", Ending::hard},
-    {"тринадцат", Ending::hard},   {"четырнадцат", Ending::hard},  {"пятнадцат", Ending::hard},
-    {"шестнадцат", Ending::hard},  {"семнадцат", Ending::hard},    {"восемнадцат", Ending::hard},
+    {"десят", Ending::hard},       {"одиннадцат", Ending::hard},  {"двенадцат", Ending::hard},
+    {"тринадцат", Ending::hard},   {"четырнадцат", Ending::hard}, {"пятнадцат", Ending::hard},
+    {"шестнадцат", Ending::hard},  {"семнадцат", Ending::hard},   {"восемнадцат", Ending::hard},
     {"девятнадцат", Ending::hard},
 };
 
 const Ordinal_Stem ten_ordinals[8] = {
-    {"двадцат", Ending::hard},      {"тридцат", Ending::hard},     {"сороков", Ending::stressed},
-    {"пятидесят", Ending::hard},    {"шестидесят", Ending::hard},  {"семидесят", Ending::hard},
-    {"восьмидесят", Ending::hard},  {"девяност", Ending::hard},
+    {"двадцат", Ending::hard},     {"тридцат", Ending::hard},    {"сороков", Ending::stressed},
+    {"пятидесят", Ending::hard},   {"шестидесят", Ending::hard}, {"семидесят", Ending::hard},
+    {"восьмидесят", Ending::hard}, {"девяност", Ending::hard},
 };
 
 const Ordinal_Stem hundred_ordinals[9] = {
-    {"сот", Ending::hard},        {"двухсот", Ending::hard},  {"трехсот", Ending::hard},
-    {"четырехсот", Ending::hard}, {"пятисот", Ending::hard},  {"шестисот", Ending::hard},
+    {"сот", Ending::hard},        {"двухсот", Ending::hard},   {"трехсот", Ending::hard},
+    {"четырехсот", Ending::hard}, {"пятисот", Ending::hard},   {"шестисот", Ending::hard},
     {"семисот", Ending::hard},    {"восьмисот", Ending::hard}, {"девятисот", Ending::hard},
 };
 
@@ -125,15 +125,16 @@ const Case_Row endings[3][4] = {
      {"ьи", "ьих", "ьим", "ьи", "ьими", "ьих"}},
 };
 
-const char* const combining_units[9] = {"одно", "двух",  "трех", "четырех", "пяти",
+const char* const combining_units[9] = {"одно",  "двух", "трех",   "четырех", "пяти",
                                         "шести", "семи", "восьми", "девяти"};
-const char* const combining_teens[10] = {
-    "десяти",      "одиннадцати", "двенадцати",  "тринадцати",  "четырнадцати",
-    "пятнадцати",  "шестнадцати", "семнадцати",  "восемнадцати", "девятнадцати"};
-const char* const combining_tens[8] = {"двадцати",   "тридцати",   "сорока",       "пятидесяти",
+const char* const combining_teens[10] = {"десяти",       "одиннадцати", "двенадцати",  "тринадцати",
+                                         "четырнадцати", "пятнадцати",  "шестнадцати", "семнадцати",
+                                         "восемнадцати", "девятнадцати"};
+const char* const combining_tens[8] = {"двадцати",    "тридцати",   "сорока",       "пятидесяти",
                                        "шестидесяти", "семидесяти", "восьмидесяти", "девяносто"};
-const char* const combining_hundreds[9] = {"сто",     "двухсот",  "трехсот",   "четырехсот", "пятисот",
-                                           "шестисот", "семисот", "восьмисот", "девятисот"};
+const char* const combining_hundreds[9] = {"сто",        "двухсот",   "трехсот",
+                                           "четырехсот", "пятисот",   "шестисот",
+                                           "семисот",    "восьмисот", "девятисот"};
 
 }  // namespace declension_rus
 }  // namespace numwords

@@ -100,17 +100,16 @@ struct Form_Words {
     // A fused word leaves out a count of one: тысячный, миллионный.
     if (ordinal && place == Word_Place::one_before_last) return;
     const Word_Table& table = ordinal && place != Word_Place::inner ? Of(place).units
-                              : group == 1                         ? cardinals.units_of_number
-                              : group == 2                         ? cardinals.units_of_thousands
-                                                                   : cardinals.units;
+                              : group == 1                          ? cardinals.units_of_number
+                              : group == 2                          ? cardinals.units_of_thousands
+                                                                    : cardinals.units;
     words.push_back(Word_At(table, units - 1));
   }
   void Append_Scale(int group, int units, bool teen, Word_Place place) {
     if (ordinal && place == Word_Place::last) {
       words.push_back(Word_At(ordinals.scales, group - 2));
     } else {
-      words.push_back(
-          Word_At(cardinals.scales, 3 * (group - 2) + table::Scale_Form(units, teen)));
+      words.push_back(Word_At(cardinals.scales, 3 * (group - 2) + table::Scale_Form(units, teen)));
     }
   }
 };

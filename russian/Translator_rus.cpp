@@ -17,7 +17,9 @@ struct Russian_Words {
   const Dictionary_rus& dictionary;
   std::vector<std::string>& words;
 
-  void Append_Hundreds(int hundreds, Word_Place) { words.push_back(dictionary.Get_Hundreds(hundreds - 1)); }
+  void Append_Hundreds(int hundreds, Word_Place) {
+    words.push_back(dictionary.Get_Hundreds(hundreds - 1));
+  }
   void Append_Tens(int tens, Word_Place) { words.push_back(dictionary.Get_Tens(tens - 1)); }
   void Append_Teen(int units, Word_Place) {
     words.push_back(units == 0 ? dictionary.Get_Tens(0) : dictionary.Get_Teens(units - 1));

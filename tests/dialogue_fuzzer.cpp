@@ -183,7 +183,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ostringstream report;
   std::ostringstream refusals;
   numwords::Input_Buffer no_input(numwords::test::Reading(""));
-  const int argument_status = numwords::Report_Operands({input.c_str()}, no_input, report, refusals);
+  const int argument_status =
+      numwords::Report_Operands({input.c_str()}, no_input, report, refusals);
   const Reading argument = Read(input, true);
   const std::string expected_report =
       argument.refusal ? "" : Report(argument.number).substr(std::string(prompt_line).size() + 1);

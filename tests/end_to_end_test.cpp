@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "tests/Child_Process.h"
-#include "tests/Expected_Blocks.h"
 #include "tests/Environment_Setting.h"
+#include "tests/Expected_Blocks.h"
 #include "tests/Program_Under_Test.h"
 
 namespace {
@@ -465,7 +465,12 @@ TEST(End_To_End, NumbersAsArguments) {
            Argument_Refused("10000000000000", size_line),
        1},
       {"blanks and a sign", {" +25 "}, Reports({report_25}), "", 0},
-      {"a byte-order mark first", {"\xEF\xBB\xBF" "25"}, Reports({report_25}), "", 0},
+      {"a byte-order mark first",
+       {"\xEF\xBB\xBF"
+        "25"},
+       Reports({report_25}),
+       "",
+       0},
       {"-- ends the options", {"--", "25"}, Reports({report_25}), "", 0},
       {"an option after --", {"--", "--help"}, "", Argument_Refused("--help", not_digits_line), 1},
       {"a negative number", {"-5"}, "", Argument_Refused("-5", not_digits_line), 1},
@@ -682,17 +687,26 @@ TEST(End_To_End, ReportsAsTheOptionsAsk) {
        "",
        "двадцать первый\ntwenty first\nтысячный\none thousandth\n",
        0},
-      {"-g ж -c род, Russian names", {"-g", "ж", "-c", "род", "21"}, "",
-       "двадцати одной\ntwenty one\n", 0},
+      {"-g ж -c род, Russian names",
+       {"-g", "ж", "-c", "род", "21"},
+       "",
+       "двадцати одной\ntwenty one\n",
+       0},
       {"--ordinal --gender=plural --case=prepositional -",
        {"--ordinal", "--gender=plural", "--case=prepositional", "-"},
        "1990\n\n",
        "одна тысяча девятьсот девяностых\none thousand nine hundred ninetieth\n\n\n",
        0},
-      {"the dialogue, -o -l en", {"-o", "-l", "en"}, "3\n", prompt_line + std::string("\nthird\n"),
+      {"the dialogue, -o -l en",
+       {"-o", "-l", "en"},
+       "3\n",
+       prompt_line + std::string("\nthird\n"),
        0},
-      {"the dialogue, -c ins -l ru", {"-c", "ins", "-l", "ru"}, "2000000\n",
-       prompt_line + std::string("\nдвумя миллионами\n"), 0},
+      {"the dialogue, -c ins -l ru",
+       {"-c", "ins", "-l", "ru"},
+       "2000000\n",
+       prompt_line + std::string("\nдвумя миллионами\n"),
+       0},
   };
   for (const auto& c : cases) {
     const Process_Result result = Run_Program(c.input, With_Arguments(c.arguments));

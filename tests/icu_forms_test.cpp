@@ -27,8 +27,8 @@ const std::size_t shown_differences = 10;
 const char* const gender_names[] = {"masculine", "feminine", "neuter", "plural"};
 // ICU's names of the cases, nominative first: its ablative is the instrumental, its locative the
 // prepositional.
-const char* const case_names[] = {"", "-genitive", "-dative", "-accusative", "-ablative",
-                                  "-locative"};
+const char* const case_names[] = {"",          "-genitive", "-dative", "-accusative",
+                                  "-ablative", "-locative"};
 
 // A Windows-1251 text as the console shows it, for a difference's message.
 std::string Shown(const std::string& windows_1251_text) {
@@ -107,8 +107,8 @@ TEST(Icu_Forms, RussianCardinalsInEveryGenderAndCase) {
       form.gender = static_cast<Gender>(gender);
       form.grammatical_case = static_cast<Grammatical_Case>(grammatical_case);
       const Numeral_Forms_rus forms(form);
-      const std::string rule_set = std::string("%spellout-cardinal-") + gender_names[gender] +
-                                   case_names[grammatical_case];
+      const std::string rule_set =
+          std::string("%spellout-cardinal-") + gender_names[gender] + case_names[grammatical_case];
       const test::Icu_Spellout icu("ru", rule_set.c_str());
       const bool prepositional = form.grammatical_case == Grammatical_Case::prepositional;
       Expect_Agreement(
@@ -164,14 +164,15 @@ TEST(Icu_Forms, RussianOrdinalsWhereIcusAreSound) {
       form.gender = static_cast<Gender>(gender);
       form.grammatical_case = static_cast<Grammatical_Case>(grammatical_case);
       const Numeral_Forms_rus forms(form);
-      const std::string rule_set = std::string("%spellout-ordinal-") + gender_names[gender] +
-                                   case_names[grammatical_case];
+      const std::string rule_set =
+          std::string("%spellout-ordinal-") + gender_names[gender] + case_names[grammatical_case];
       const test::Icu_Spellout icu("ru", rule_set.c_str());
       Expect_Agreement(
           Numbers(), rule_set, [&forms](std::int64_t n) { return Ours(forms, n); },
           [&icu, &form](std::int64_t n) {
             return Windows_1251_From_Utf8(Word_By_Word(
-                icu.Words(n), [&form](const std::string& word) { return Ordinal_Mended(word, form); }));
+                icu.Words(n),
+                [&form](const std::string& word) { return Ordinal_Mended(word, form); }));
           },
           Icu_Ordinal_Sound);
     }

@@ -63,8 +63,14 @@ TEST(Input_Buffer, ByteOrderMarkSkippedAtTheStartOnly) {
       {mark, ""},
       {mark + mark + "7", mark + "7"},
       {"\xEF\xBB", "\xEF\xBB"},
-      {"\xEF\xBB\xBE" "7", "\xEF\xBB\xBE" "7"},
-      {"\xEF" "7", "\xEF" "7"},
+      {"\xEF\xBB\xBE"
+       "7",
+       "\xEF\xBB\xBE"
+       "7"},
+      {"\xEF"
+       "7",
+       "\xEF"
+       "7"},
       {"7" + mark, "7" + mark},
       {"", ""},
   };

@@ -57,7 +57,11 @@ TEST(Report_Operands, EachArgumentInOrderRefusalsOnTheSide) {
       {{"25", "25"}, report_25 + report_25, "", 0},
       // Judged whole, as the number's line is.
       {{" +0025 \t\r\v\f"}, report_25, "", 0},
-      {{"\xEF\xBB\xBF" "25"}, report_25, "", 0},
+      {{"\xEF\xBB\xBF"
+        "25"},
+       report_25,
+       "",
+       0},
       {{"1,000", "25"}, report_25, Refused("1,000", test::not_digits_line), 1},
       {{"25", "12abc", "0", "25"},
        report_25 + report_25,

@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "tests/Child_Process.h"
-#include "tests/Expected_Blocks.h"
 #include "tests/Environment_Setting.h"
+#include "tests/Expected_Blocks.h"
 #include "tests/Program_Under_Test.h"
 
 namespace {
@@ -849,7 +849,9 @@ TEST(Terminal, CtrlDEndsStandardInputsNumbers) {
     std::vector<std::string> typed;  // each once what was typed before it is answered
     std::string shown;
   } cases[] = {
-      {"a second Ctrl-D after part of a line", {"-w", "-l", "en", "-"}, {"9\x04", "\x04"},
+      {"a second Ctrl-D after part of a line",
+       {"-w", "-l", "en", "-"},
+       {"9\x04", "\x04"},
        "9nine\n"},
       {"Ctrl-D at once", {"-w", "-l", "en", "-"}, {"\x04"}, ""},
       {"Ctrl-D, then a second -",
