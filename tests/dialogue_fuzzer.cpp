@@ -119,7 +119,7 @@ bool Shown_Safely(const std::string& shown, const std::string& typed) {
       return false;
     }
   }
-  // ICU reads each byte of no character as U+FFFD, which is then no longer `shown` in UTF-8.
+  // ICU reads each byte of no character as U+FFFD, whose UTF-8 differs from `shown`.
   const icu::UnicodeString text = icu::UnicodeString::fromUTF8(shown);
   std::string utf8;
   if (text.toUTF8String(utf8) != shown) return false;
