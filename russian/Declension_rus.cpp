@@ -94,12 +94,6 @@ const Ordinal_Stem ten_ordinals[8] = {
     {"восьмидесят", Ending::hard}, {"девяност", Ending::hard},
 };
 
-const Ordinal_Stem hundred_ordinals[9] = {
-    {"сот", Ending::hard},        {"двухсот", Ending::hard},   {"трехсот", Ending::hard},
-    {"четырехсот", Ending::hard}, {"пятисот", Ending::hard},   {"шестисот", Ending::hard},
-    {"семисот", Ending::hard},    {"восьмисот", Ending::hard}, {"девятисот", Ending::hard},
-};
-
 const Ordinal_Stem scale_ordinals[4] = {
     {"тысячн", Ending::hard},
     {"миллионн", Ending::hard},
@@ -125,16 +119,18 @@ const Case_Row endings[3][4] = {
      {"ьи", "ьих", "ьим", "ьи", "ьими", "ьих"}},
 };
 
-const char* const combining_units[9] = {"одно",  "двух", "трех",   "четырех", "пяти",
-                                        "шести", "семи", "восьми", "девяти"};
-const char* const combining_teens[10] = {"десяти",       "одиннадцати", "двенадцати",  "тринадцати",
-                                         "четырнадцати", "пятнадцати",  "шестнадцати", "семнадцати",
-                                         "восемнадцати", "девятнадцати"};
-const char* const combining_tens[8] = {"двадцати",    "тридцати",   "сорока",       "пятидесяти",
-                                       "шестидесяти", "семидесяти", "восьмидесяти", "девяносто"};
-const char* const combining_hundreds[9] = {"сто",        "двухсот",   "трехсот",
-                                           "четырехсот", "пятисот",   "шестисот",
-                                           "семисот",    "восьмисот", "девятисот"};
+Ordinal_Stem Hundred_Ordinal(std::size_t i) {
+  if (i == 0) return {"сот", Ending::hard};
+  return {hundreds[i][static_cast<int>(Grammatical_Case::genitive)], Ending::hard};
+}
+
+const char* Combining_Form(const Case_Row& row) {
+  const auto nominative = static_cast<int>(Grammatical_Case::nominative);
+  // Where the genitive would be одного-, девяноста-, ста-.
+  if (&row == &units[0]) return one_neuter[nominative];
+  if (&row == &tens[7] || &row == &hundreds[0]) return row[nominative];
+  return row[static_cast<int>(Grammatical_Case::genitive)];
+}
 
 }  // namespace declension_rus
 }  // namespace numwords

@@ -1,13 +1,16 @@
 #ifndef NUMWORDS_RUSSIAN_DECLENSION_RUS_H
 #define NUMWORDS_RUSSIAN_DECLENSION_RUS_H
 
+#include <cstddef>
+
 #include "translator/Numeral_Form.h"
 
 namespace numwords {
 namespace declension_rus {
 
 // The words of the Russian numerals in every case, in UTF-8 without their trailing space; е is
-// written for ё, as in "трех". A row is one word's six cases, nominative, genitive, dative,
+// written for ё, as in "трех". Each word is written here alone: the report's dictionary, the forms
+// of the cardinal and the ordinals are made from these rows. A row is one word's six cases, nominative, genitive, dative,
 // accusative, instrumental, prepositional: the accusative is that of an inanimate noun.
 using Case_Row = const char* const[case_count];
 
@@ -45,23 +48,22 @@ struct Ordinal_Stem {
   Ending ending;
 };
 
-// Index i: the ordinal of the digit i + 1; of 10 + i; of (i + 2) * 10; of (i + 1) * 100; the
-// stem of a number that ends in a whole group s + 2, after its count (тысячн-, миллионн-).
+// Index i: the ordinal of the digit i + 1; of 10 + i; of (i + 2) * 10; the stem of a number that
+// ends in a whole group i + 2, after its count (тысячн-, миллионн-).
 extern const Ordinal_Stem unit_ordinals[9];
 extern const Ordinal_Stem teen_ordinals[10];
 extern const Ordinal_Stem ten_ordinals[8];
-extern const Ordinal_Stem hundred_ordinals[9];
 extern const Ordinal_Stem scale_ordinals[4];
+
+// The ordinal of (i + 1) * 100: the genitive of the hundreds, двухсот- to девятисот-, and сот-.
+Ordinal_Stem Hundred_Ordinal(std::size_t i);
 
 // The endings of a kind, by gender (masculine, feminine, neuter, plural) and case.
 extern const Case_Row endings[3][4];
 
-// The forms that a count takes inside a fused ordinal ("двадцати" + "одно" + "тысячный"): index
-// i as for units, teens, tens and hundreds above.
-extern const char* const combining_units[9];
-extern const char* const combining_teens[10];
-extern const char* const combining_tens[8];
-extern const char* const combining_hundreds[9];
+// The form that a count takes inside a fused ordinal ("двадцати" + "одно" + "тысячный"), for one
+// of the rows of units, teens, tens and hundreds above: its genitive, but одно, девяносто and сто.
+const char* Combining_Form(const Case_Row& row);
 
 }  // namespace declension_rus
 }  // namespace numwords

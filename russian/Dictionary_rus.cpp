@@ -1,36 +1,50 @@
 #include "russian/Dictionary_rus.h"
 
 #include <boost/make_shared.hpp>
-#include <initializer_list>
+#include <cstddef>
 #include <vector>
 
 #include "console/Console_Text.h"
+#include "russian/Declension_rus.h"
 
 namespace numwords {
 namespace {
 
-// The words are written here in UTF-8 and kept in Windows-1251, converted once.
-Word_Table Table(std::initializer_list<const char*> utf8_words) {
-  Word_Table table = boost::make_shared<std::vector<std::string>>();
-  for (const char* word : utf8_words) table->push_back(Windows_1251_From_Utf8(word));
-  return table;
+namespace table = declension_rus;
+
+// Pointers to `count` rows from `first`.
+std::vector<const table::Case_Row*> Rows(const table::Case_Row* first, std::size_t count) {
+  std::vector<const table::Case_Row*> rows;
+  for (std::size_t i = 0; i < count; ++i) rows.push_back(first + i);
+  return rows;
+}
+
+// The rows' words in one case, each with its space, in Windows-1251; the rows are UTF-8.
+Word_Table In_Case(const std::vector<const table::Case_Row*>& rows, int case_index) {
+  Word_Table words = boost::make_shared<std::vector<std::string>>();
+  for (const table::Case_Row* row : rows) {
+    words->push_back(Windows_1251_From_Utf8(std::string((*row)[case_index]) + " "));
+  }
+  return words;
 }
 
 }  // namespace
 
-Dictionary_rus::Dictionary_rus()
-    : units(Table(
-          {"один ", "два ", "три ", "четыре ", "пять ", "шесть ", "семь ", "восемь ", "девять "})),
-      feminine_units(Table({"одна ", "две "})),
-      teens(Table({"одиннадцать ", "двенадцать ", "тринадцать ", "четырнадцать ", "пятнадцать ",
-                   "шестнадцать ", "семнадцать ", "восемнадцать ", "девятнадцать "})),
-      tens(Table({"десять ", "двадцать ", "тридцать ", "сорок ", "пятьдесят ", "шестьдесят ",
-                  "семьдесят ", "восемьдесят ", "девяносто "})),
-      hundreds(Table({"сто ", "двести ", "триста ", "четыреста ", "пятьсот ", "шестьсот ",
-                      "семьсот ", "восемьсот ", "девятьсот "})),
-      thousands(Table({"тысяча ", "тысячи ", "тысяч "})),
-      millions(Table({"миллион ", "миллиона ", "миллионов "})),
-      billions(Table({"миллиард ", "миллиарда ", "миллиардов "})),
-      trillions(Table({"триллион ", "триллиона ", "триллионов "})) {}
+Dictionary_rus::Dictionary_rus() : Dictionary_rus(Grammatical_Case::nominative) {}
+
+Dictionary_rus::Dictionary_rus(Grammatical_Case grammatical_case) {
+  const auto c = static_cast<int>(grammatical_case);
+  std::vector<const table::Case_Row*> ten_to_ninety = {&table::teens[0]};
+  for (const table::Case_Row& row : table::tens) ten_to_ninety.push_back(&row);
+  units = In_Case(Rows(table::units, 9), c);
+  feminine_units = In_Case({&table::one_feminine, &table::two_feminine}, c);
+  teens = In_Case(Rows(table::teens + 1, 9), c);
+  tens = In_Case(ten_to_ninety, c);
+  hundreds = In_Case(Rows(table::hundreds, 9), c);
+  thousands = In_Case(Rows(table::scales[0], 3), c);
+  millions = In_Case(Rows(table::scales[1], 3), c);
+  billions = In_Case(Rows(table::scales[2], 3), c);
+  trillions = In_Case(Rows(table::scales[3], 3), c);
+}
 
 }  // namespace numwords

@@ -3,15 +3,20 @@
 
 #include <string>
 
+#include "translator/Numeral_Form.h"
 #include "translator/Word_Table.h"
 
 namespace numwords {
 
-// The Russian number words as Windows-1251 bytes, each ending in one space. A lookup outside its
-// table throws std::out_of_range.
+// The Russian number words as Windows-1251 bytes, each ending in one space, made from the rows of
+// russian/Declension_rus.h. A lookup outside its table throws std::out_of_range.
 class Dictionary_rus {
  public:
+  // The words of the report: the nominative.
   Dictionary_rus();
+  // The words of a cardinal in `grammatical_case`, each scale word's three forms those that
+  // follow its counts in that case.
+  explicit Dictionary_rus(Grammatical_Case grammatical_case);
   virtual ~Dictionary_rus() {}
 
   // Index i: the digit i + 1; of the feminine units, одна and две, only 1 and 2.
