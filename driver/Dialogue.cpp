@@ -7,6 +7,7 @@
 #include "console/Console_Text.h"
 #include "driver/Number_Line.h"
 #include "driver/Number_Report.h"
+#include "driver/Output_Error.h"
 
 namespace numwords {
 namespace {
@@ -18,6 +19,7 @@ void Run(Input_Buffer& in, std::ostream& out, std::ostream& errors, bool prompt_
   const std::string prompt = Windows_1251_From_Utf8("Введите число: ");
   Console_Write(out, prompt);
   out << std::endl;
+  Check_Written(out);
   if (prompt_on_errors) {
     Console_Write(errors, prompt);
     errors << std::endl;
@@ -25,6 +27,7 @@ void Run(Input_Buffer& in, std::ostream& out, std::ostream& errors, bool prompt_
 
   report.Load(Read_Number_Line(in));
   out << std::endl;
+  Check_Written(out);
   report.Write(out);
   wait_for_key(out);
 }
@@ -37,6 +40,9 @@ int Run_Dialogue(Input_Buffer& in, std::ostream& out, std::ostream& errors,
   try {
     Run(in, out, errors, prompt_on_errors, wait_for_key, options);
     return 0;
+  } catch (const Output_Error&) {
+    // Nothing more is written to the stream that failed; its owner tells why.
+    return 1;
   } catch (const Input_Error& error) {
     // No number came, so there is nothing to refuse: the failure is the input's.
     errors << "numwords: could not read standard input: " << error.what() << std::endl;
@@ -48,6 +54,8 @@ int Run_Dialogue(Input_Buffer& in, std::ostream& out, std::ostream& errors,
   } catch (...) {
     out << "Unknown error." << std::endl;
   }
+  // A line that could not be written leaves nothing on the screen to wait for.
+  if (out.fail()) return 1;
   wait_for_key(out);
   return 1;
 }

@@ -4,22 +4,23 @@
 #include <boost/shared_ptr.hpp>
 #include <cstdint>
 #include <ostream>
+#include <vector>
 
 #include "driver/Report_Options.h"
-#include "english/Ordinals_eng.h"
-#include "russian/Numeral_Forms_rus.h"
 #include "storage/Storage_Values.h"
 #include "translator/Lists.h"
+#include "translator/Numeral_Words.h"
 #include "translator/Translator_base.h"
 
 namespace numwords {
 
-// The three long-lived objects of a run, the Russian and the English translator and the storage,
-// and the steps that report one number with them, as `options` ask. One Number_Report serves any
-// count of numbers, one after another.
+// The report of one number after another, as `options` ask, and the objects it needs for the
+// whole run: for the blocks, the translator of each language asked, Russian first, and the
+// storage; for the words alone, each language's numeral in the asked form. A language that is not
+// asked makes nothing, so that an English report never needs the Russian words.
 class Number_Report {
  public:
-  // Creates the Russian translator, then the English one, then the storage.
+  // For the blocks, creates the Russian translator, then the English one, then the storage.
   explicit Number_Report(const Report_Options& options = {});
 
   // Stores `value` and loads the translators of the report with its digits; for the words alone,
@@ -28,28 +29,27 @@ class Number_Report {
   void Load(std::int64_t value);
 
   // Writes what the options ask for the loaded number: each language's block and an empty line
-  // after it, or each language's line of words. Throws std::runtime_error when it cannot be
-  // written.
+  // after it, or each language's line of words. Throws Output_Error when `out` fails, and
+  // std::runtime_error when the words cannot be made.
   void Write(std::ostream& out);
 
   // Writes what stands for a line that gives no number: with the words alone, an empty line for
-  // each language, so that the words line up with the lines they come from; else nothing.
+  // each language, so that the words line up with the lines they come from; else nothing. Throws
+  // Output_Error when `out` fails.
   void Write_Blank(std::ostream& out);
 
  private:
-  // The words of the decimal number that `spelled` says were made into `words`, one space
-  // between them, and a line end, through the translator's Print_Words; with the language's
-  // messages when they fail.
-  void Write_Words(bool spelled, Translator_base& translator, std::ostream& out,
-                   const char* translate_failure, const char* display_failure);
+  // One language of the report: its translator, or its numeral's words in the asked form, and
+  // the message of the failure to load the one or to spell with the other.
+  struct Language {
+    boost::shared_ptr<Translator_base> translator;
+    boost::shared_ptr<const Numeral_Words> numeral;
+    const char* failure;
+  };
 
   Report_Options options;
-  boost::shared_ptr<Translator_base> russian;
-  boost::shared_ptr<Translator_base> english;
+  std::vector<Language> languages;  // those asked, Russian first
   boost::shared_ptr<Storage_Values> storage;
-  // The form's words, when the options ask for a form other than the cardinal's own.
-  boost::shared_ptr<Numeral_Forms_rus> russian_forms;
-  boost::shared_ptr<Ordinals_eng> english_ordinals;
   Digit_List decimal_digits;  // for the words alone
   Word_List words;
 };

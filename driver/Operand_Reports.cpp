@@ -7,6 +7,7 @@
 #include "console/Console_Text.h"
 #include "driver/Number_Line.h"
 #include "driver/Number_Report.h"
+#include "driver/Output_Error.h"
 
 namespace numwords {
 namespace {
@@ -22,82 +23,79 @@ class Operand_Reports {
         report(options),
         flush_each_report(flush_each) {}
 
-  // False when the output has failed, which ends the run.
-  bool Report_Argument(const char* number) {
+  // Each of these throws Output_Error when the output has failed, which ends the run.
+  void Report_Argument(const char* number) {
     try {
       report.Load(Number_Of_Argument(number));
       Write();
-      return true;
     } catch (const std::runtime_error& refusal) {
-      if (!Before_Error_Line()) return false;
+      Before_Error_Line();
       errors << "numwords: '";
       Console_Write_Argument(errors, number);
       errors << "': " << refusal.what() << std::endl;
-      return true;
     }
   }
 
   // Reads standard input from where it stands to its next end: after a terminal's Ctrl-D, the
   // lines typed next. After a failed read there is nothing more to read, and the failure has
   // been told once.
-  bool Report_Standard_Input() {
-    if (input.Error() != 0) return true;
+  void Report_Standard_Input() {
+    if (input.Error() != 0) return;
     input.Read_On();
     input.Skip_Byte_Order_Mark();
     try {
       while (Read_Input_Line(input, line)) {
         ++line_number;
-        if (!(line.blank ? Write_Blank() : Report_Line())) return false;
+        if (line.blank) {
+          report.Write_Blank(out);
+        } else {
+          Report_Line();
+        }
       }
     } catch (const Input_Error& error) {
-      if (!Before_Error_Line()) return false;
+      Before_Error_Line();
       errors << "numwords: could not read standard input: " << error.what() << std::endl;
     }
-    return true;
   }
 
   int Status() const { return status; }
 
  private:
-  bool Report_Line() {
+  void Report_Line() {
     if (!line.refusal.empty()) return Refuse_Line(line.refusal.c_str());
     try {
       report.Load(line.value);
       Write();
-      return true;
     } catch (const std::runtime_error& refusal) {
-      return Refuse_Line(refusal.what());
+      Refuse_Line(refusal.what());
     }
   }
 
-  // The refusal of the line just read, with `message`, and the words that stand for it; false
-  // when the output has failed.
-  bool Refuse_Line(const char* message) {
-    if (!Before_Error_Line()) return false;
+  // The refusal of the line just read, with `message`, and the words that stand for it.
+  void Refuse_Line(const char* message) {
+    Before_Error_Line();
     errors << "numwords: line " << line_number << ": '";
     Console_Write_Input(errors, line.Held(), Input_Line::shown_bytes);
     errors << "': " << message << std::endl;
-    return Write_Blank();
-  }
-
-  // With the words alone, a line in keeps its line out, so that the output lines up with the
-  // input; false when the output has failed.
-  bool Write_Blank() {
+    // With the words alone, a line in keeps its line out, so that the output lines up with the
+    // input.
     report.Write_Blank(out);
-    return static_cast<bool>(out);
   }
 
   void Write() {
     report.Write(out);
-    if (flush_each_report) out.flush();
+    if (flush_each_report) {
+      out.flush();
+      Check_Written(out);
+    }
   }
 
   // The reports before a line on `errors` go out first, so that the line keeps its place among
-  // them where both streams lead to one file; false when they cannot be written, which ends the
-  // run (a block that could not be written throws the refusal that brings us here).
-  bool Before_Error_Line() {
+  // them where both streams lead to one file.
+  void Before_Error_Line() {
     status = 1;
-    return static_cast<bool>(out.flush());
+    out.flush();
+    Check_Written(out);
   }
 
   Input_Buffer& input;
@@ -120,11 +118,16 @@ int Report_Operands(const std::vector<Operand>& operands, Input_Buffer& input, s
     // or sent down a pipe line by line gets its answer at once.
     input.Flush_Before_Reading(out);
     for (const Operand& operand : operands) {
-      const bool written = operand.standard_input ? reports.Report_Standard_Input()
-                                                  : reports.Report_Argument(operand.text);
-      if (!written) return 1;
+      if (operand.standard_input) {
+        reports.Report_Standard_Input();
+      } else {
+        reports.Report_Argument(operand.text);
+      }
     }
     return reports.Status();
+  } catch (const Output_Error&) {
+    // Nothing more can be written there; the output's owner tells why.
+    return 1;
   } catch (const std::exception& error) {
     // After the reports already made, as a refusal is.
     out.flush();

@@ -16,8 +16,10 @@ namespace numwords {
 // '<argument>': <message>", a refused line "numwords: line <N>: '<text>': <message>" (N counted
 // from 1 over all of standard input), and the rest are still reported. A failed read of `input`
 // gets its line and ends standard input's numbers. Returns 1 when anything was refused or could
-// not be read, else 0. A failure that is no refusal (the program's own set-up) and output that
-// cannot be written end the run at once. `out` is flushed before each line on `errors`, before
+// not be read, else 0. A failure that is no refusal (the program's own set-up) ends the run at
+// once with a line; output that cannot be written ends it at once with status 1 and nothing more
+// written to either stream, as the owner of `out`'s buffer knows the reason to tell. `out` is
+// flushed before each line on `errors`, before
 // each read of `input`, so that each report goes out once its line has come, and after each
 // report when `flush_each_report` is set (a terminal, where each report is to show as soon as it
 // is made).

@@ -58,7 +58,8 @@ int Run(int argc, const char* const argv[]) {
       break;
     }
   }
-  // A write that failed, whole or in part, leaves the stream failed: the run has failed too.
+  // A write that failed, whole or in part, leaves the stream failed: the run has failed too. The
+  // failure is told here alone, where its reason is known, whoever found it.
   if (!out.flush()) {
     errors << "numwords: could not write to standard output";
     if (output.Error() != 0) errors << ": " << std::strerror(output.Error());

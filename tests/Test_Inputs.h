@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <boost/make_shared.hpp>
 #include <cerrno>
+#include <cstddef>
 #include <cstdint>
+#include <streambuf>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "console/Input_Buffer.h"
 #include "storage/Storage_Values.h"
 #include "translator/Lists.h"
+#include "translator/Numeral_Form.h"
 
 namespace numwords {
 namespace test {
@@ -22,6 +25,13 @@ inline Digit_List Digits(const std::string& text) {
   Digit_List digits = boost::make_shared<std::vector<int>>();
   for (const char c : text) digits->push_back(c - '0');
   return digits;
+}
+
+// The ordinal, masculine and nominative: the English ordinal's form.
+inline Numeral_Form Ordinal_Form() {
+  Numeral_Form form;
+  form.ordinal = true;
+  return form;
 }
 
 inline Word_List Words(std::vector<std::string> words = {}) {
@@ -87,6 +97,23 @@ inline std::string Rest_Of(Input_Buffer& in) {
   for (int c = in.Get(); c != Input_Buffer::end; c = in.Get()) text += static_cast<char>(c);
   return text;
 }
+
+// Takes the first `room_in_bytes` bytes and then refuses every write, as a full disk does.
+class Full_After : public std::streambuf {
+ public:
+  explicit Full_After(std::size_t room_in_bytes) : room(room_in_bytes) {}
+  std::string taken;
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (c == traits_type::eof() || taken.size() >= room) return traits_type::eof();
+    taken.push_back(traits_type::to_char_type(c));
+    return c;
+  }
+
+ private:
+  std::size_t room;
+};
 
 }  // namespace test
 }  // namespace numwords

@@ -152,23 +152,6 @@ TEST(Dialogue, LinesAfterTheNumbersLineAreNotRead) {
   EXPECT_NE(out.str().find("12 in decimal system.\n14 in octal system.\n"), std::string::npos);
 }
 
-// Takes the first `room_in_bytes` bytes and then refuses every write, as a full disk does.
-class Full_After : public std::streambuf {
- public:
-  explicit Full_After(std::size_t room_in_bytes) : room(room_in_bytes) {}
-  std::string taken;
-
- protected:
-  int_type overflow(int_type c) override {
-    if (c == traits_type::eof() || taken.size() >= room) return traits_type::eof();
-    taken.push_back(traits_type::to_char_type(c));
-    return c;
-  }
-
- private:
-  std::size_t room;
-};
-
 TEST(Dialogue, OutputThatFailsMidwayIsAFailedRun) {
   const std::string up_to_english =
       prompt_line + "\n" + test::Console_Bytes(test::russian_block_25);
@@ -176,14 +159,24 @@ TEST(Dialogue, OutputThatFailsMidwayIsAFailedRun) {
   // last byte.
   for (const std::size_t room :
        {std::size_t{0}, prompt_line.size() + 5, up_to_english.size() - 1}) {
-    Full_After buffer(room);
+    test::Full_After buffer(room);
     std::ostream out(&buffer);
     Input_Buffer in(test::Reading("25\n"));
     const Run_Result result = Converse(in, out);
     EXPECT_EQ(result.status, 1) << room;
-    EXPECT_EQ(result.key_waits, 1) << room;
+    // Nothing more is written, no failure line, and there is no screen to wait at.
+    EXPECT_EQ(result.key_waits, 0) << room;
+    EXPECT_EQ(result.errors, "") << room;
     EXPECT_EQ(buffer.taken, up_to_english.substr(0, room)) << room;
   }
+  // A refusal's line that cannot be written.
+  test::Full_After buffer(prompt_line.size() + 3);
+  std::ostream out(&buffer);
+  Input_Buffer in(test::Reading("0\n"));
+  const Run_Result result = Converse(in, out);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.key_waits, 0);
+  EXPECT_EQ(buffer.taken, prompt_line + "All");
 }
 
 }  // namespace

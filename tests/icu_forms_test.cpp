@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "console/Console_Text.h"
-#include "english/Ordinals_eng.h"
+#include "english/Numeral_Forms_eng.h"
 #include "russian/Numeral_Forms_rus.h"
 #include "tests/Icu_Spellout.h"
 #include "tests/Number_Draws.h"
@@ -123,7 +123,7 @@ TEST(Icu_Forms, RussianCardinalsInEveryGenderAndCase) {
 }
 
 TEST(Icu_Forms, EnglishOrdinals) {
-  const Ordinals_eng ordinals;
+  const Numeral_Forms_eng ordinals(test::Ordinal_Form());
   const test::Icu_Spellout icu("en", "%spellout-ordinal");
   Expect_Agreement(
       Numbers(), "%spellout-ordinal", [&ordinals](std::int64_t n) { return Ours(ordinals, n); },

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "english/Ordinals_eng.h"
+#include "english/Numeral_Forms_eng.h"
 #include "russian/Numeral_Forms_rus.h"
 #include "russian/Translator_rus.h"
 #include "tests/Number_Draws.h"
@@ -177,8 +177,8 @@ TEST(Numeral_Forms_rus, MasculineNominativeCardinalIsTheReportsWords) {
   }
 }
 
-TEST(Ordinals_eng, LastWordIsTheOrdinal) {
-  const Ordinals_eng ordinals;
+TEST(Numeral_Forms_eng, LastWordIsTheOrdinal) {
+  const Numeral_Forms_eng ordinals(test::Ordinal_Form());
   const struct {
     std::int64_t number;
     const char* words;
@@ -203,7 +203,7 @@ TEST(Ordinals_eng, LastWordIsTheOrdinal) {
 // Lists that the walk refuses give no words in every form, as they give none to Translate.
 TEST(Numeral_Forms_rus, NoWordsForWhatIsNoNumber) {
   const Numeral_Forms_rus forms(Ordinal(G::feminine, C::genitive));
-  const Ordinals_eng ordinals;
+  const Numeral_Forms_eng ordinals(test::Ordinal_Form());
   for (const std::string digits : {"", "0", "000", "0123", "1234567890123456"}) {
     const Word_List words = test::Words();
     EXPECT_FALSE(forms.Translate(test::Digits(digits), words)) << digits;

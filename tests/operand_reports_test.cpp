@@ -147,6 +147,37 @@ TEST(Report_Operands, OutputThatFailsEndsTheRun) {
   EXPECT_EQ(errors.str(), "");
 }
 
+// Output that fails part way through a report is no refusal of its number: the run ends there,
+// with nothing on `errors` and no later operand judged, in every mode.
+TEST(Report_Operands, OutputThatFailsPartWayEndsTheRun) {
+  using Languages = Report_Options::Languages;
+  const struct {
+    const char* name;
+    Report_Options options;
+    std::string first;  // the first report
+  } cases[] = {
+      {"reports", {}, report_25},
+      {"words", {Languages::both, true}, test::Console_Bytes("двадцать пять\n") + "twenty five\n"},
+      {"English words", {Languages::english, true}, "twenty five\n"},
+  };
+  for (const auto& c : cases) {
+    for (const bool flush_each_report : {false, true}) {
+      // Room for the first report and part of the second.
+      test::Full_After buffer(c.first.size() + 3);
+      std::ostream out(&buffer);
+      std::ostringstream errors;
+      Input_Buffer in(test::Reading("x\n25\n"));
+      EXPECT_EQ(Report_Operands({"25", "25", "abc", standard_input}, in, out, errors, c.options,
+                                flush_each_report),
+                1)
+          << c.name;
+      EXPECT_EQ(errors.str(), "") << c.name;
+      EXPECT_EQ(buffer.taken, c.first + c.first.substr(0, 3)) << c.name;
+      EXPECT_EQ(test::Rest_Of(in), "x\n25\n") << c.name;
+    }
+  }
+}
+
 // The words of the decimal number alone, a line for each language; or one language's block.
 TEST(Report_Operands, WhatTheOptionsAsk) {
   using Languages = Report_Options::Languages;

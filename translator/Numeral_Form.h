@@ -26,12 +26,6 @@ struct Numeral_Form {
   bool ordinal = false;
   Gender gender = Gender::masculine;
   Grammatical_Case grammatical_case = Grammatical_Case::nominative;
-
-  // The report's own words: the cardinal, masculine and nominative.
-  bool Plain() const {
-    return !ordinal && gender == Gender::masculine &&
-           grammatical_case == Grammatical_Case::nominative;
-  }
 };
 
 }  // namespace numwords

@@ -1,6 +1,7 @@
-#include "english/Ordinals_eng.h"
+#include "english/Numeral_Forms_eng.h"
 
 #include <boost/make_shared.hpp>
+#include <initializer_list>
 #include <vector>
 
 #include "english/English_Words.h"
@@ -11,7 +12,7 @@ namespace {
 
 // Every word as the cardinal has it but the last, which is the ordinal's.
 struct Ordinal_Words {
-  const Ordinals_eng& ordinals;
+  const Numeral_Forms_eng& ordinals;
   English_Words cardinal;
 
   std::vector<std::string>& words() { return cardinal.words; }
@@ -39,24 +40,30 @@ struct Ordinal_Words {
   }
 };
 
-}  // namespace
-
-Ordinals_eng::Ordinals_eng()
-    : units(boost::make_shared<std::vector<std::string>>()),
-      teens(boost::make_shared<std::vector<std::string>>()),
-      tens(boost::make_shared<std::vector<std::string>>()),
-      scales(boost::make_shared<std::vector<std::string>>()) {
-  *units = {"first ", "second ",  "third ",  "fourth ", "fifth ",
-            "sixth ", "seventh ", "eighth ", "ninth "};
-  *teens = {"tenth ",     "eleventh ",  "twelfth ",     "thirteenth ", "fourteenth ",
-            "fifteenth ", "sixteenth ", "seventeenth ", "eighteenth ", "nineteenth "};
-  *tens = {"twentieth ", "thirtieth ",  "fortieth ",  "fiftieth ",
-           "sixtieth ",  "seventieth ", "eightieth ", "ninetieth "};
-  *scales = {"hundredth ", "thousandth ", "millionth ", "billionth ", "trillionth "};
+Word_Table Table(std::initializer_list<const char*> words) {
+  return boost::make_shared<std::vector<std::string>>(words.begin(), words.end());
 }
 
-bool Ordinals_eng::Translate(const Digit_List& digits, const Word_List& word_list) const {
-  Spell_By_Groups(*digits, Ordinal_Words{*this, English_Words{cardinals, *word_list}});
+}  // namespace
+
+Numeral_Forms_eng::Numeral_Forms_eng(const Numeral_Form& form) : ordinal(form.ordinal) {
+  if (!ordinal) return;
+  units = Table({"first ", "second ", "third ", "fourth ", "fifth ", "sixth ", "seventh ",
+                 "eighth ", "ninth "});
+  teens = Table({"tenth ", "eleventh ", "twelfth ", "thirteenth ", "fourteenth ", "fifteenth ",
+                 "sixteenth ", "seventeenth ", "eighteenth ", "nineteenth "});
+  tens = Table({"twentieth ", "thirtieth ", "fortieth ", "fiftieth ", "sixtieth ", "seventieth ",
+                "eightieth ", "ninetieth "});
+  scales = Table({"hundredth ", "thousandth ", "millionth ", "billionth ", "trillionth "});
+}
+
+bool Numeral_Forms_eng::Translate(const Digit_List& digits, const Word_List& word_list) const {
+  English_Words cardinal{cardinals, *word_list};
+  if (ordinal) {
+    Spell_By_Groups(*digits, Ordinal_Words{*this, cardinal});
+  } else {
+    Spell_By_Groups(*digits, cardinal);
+  }
   return !word_list->empty();
 }
 

@@ -1,0 +1,42 @@
+#ifndef NUMWORDS_ENGLISH_NUMERAL_FORMS_ENG_H
+#define NUMWORDS_ENGLISH_NUMERAL_FORMS_ENG_H
+
+#include <string>
+
+#include "english/Dictionary_eng.h"
+#include "translator/Lists.h"
+#include "translator/Numeral_Form.h"
+#include "translator/Numeral_Words.h"
+#include "translator/Word_Table.h"
+
+namespace numwords {
+
+// The English numeral in one form: the cardinal, or the ordinal, whose last word is made an
+// ordinal ("twenty first", "one hundredth", "one thousand first", "one millionth"). English
+// numerals have no gender or case.
+class Numeral_Forms_eng : public Numeral_Words {
+ public:
+  explicit Numeral_Forms_eng(const Numeral_Form& form);
+
+  bool Translate(const Digit_List& digits, const Word_List& word_list) const override;
+
+  // The ordinals. Index i: of the digit i + 1; of 10 + i; of (i + 2) * 10. Of the scales, 0:
+  // hundredth; i = 1 to 4: of 1000 to the power i.
+  const std::string& Get_Units(int index) const { return Word_At(units, index); }
+  const std::string& Get_Teens(int index) const { return Word_At(teens, index); }
+  const std::string& Get_Tens(int index) const { return Word_At(tens, index); }
+  const std::string& Get_Scales(int index) const { return Word_At(scales, index); }
+
+ private:
+  bool ordinal;
+  Dictionary_eng cardinals;
+  // Of the ordinal only.
+  Word_Table units;
+  Word_Table teens;
+  Word_Table tens;
+  Word_Table scales;
+};
+
+}  // namespace numwords
+
+#endif
