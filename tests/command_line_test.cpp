@@ -159,6 +159,56 @@ TEST(Command_Line, FormsOfTheWords) {
   }
 }
 
+// Every name of a gender and of a case that the manual lists: short and long, Latin (in any
+// case of its letters) and Russian.
+TEST(Command_Line, EveryDocumentedNameOfAGenderAndACase) {
+  using G = Gender;
+  using C = Grammatical_Case;
+  const struct {
+    G gender;
+    std::vector<const char*> names;
+  } genders[] = {
+      {G::masculine, {"m", "masculine", "м", "мужской"}},
+      {G::feminine, {"f", "feminine", "ж", "женский"}},
+      {G::neuter, {"n", "neuter", "с", "средний"}},
+      {G::plural, {"pl", "plural", "мн", "множественное"}},
+  };
+  const struct {
+    C grammatical_case;
+    std::vector<const char*> names;
+  } cases[] = {
+      {C::nominative, {"nom", "nominative", "им", "именительный"}},
+      {C::genitive, {"gen", "genitive", "род", "родительный"}},
+      {C::dative, {"dat", "dative", "дат", "дательный"}},
+      {C::accusative, {"acc", "accusative", "вин", "винительный"}},
+      {C::instrumental, {"ins", "instrumental", "тв", "творительный"}},
+      {C::prepositional, {"pre", "prepositional", "пр", "предложный"}},
+  };
+  const auto upper_case = [](std::string name) {
+    for (char& c : name) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    return name;
+  };
+  for (const auto& row : genders) {
+    for (const char* name : row.names) {
+      for (const std::string& typed : {std::string(name), upper_case(name)}) {
+        const Command_Line command = Parsed({"-o", "-g", typed.c_str(), "25"});
+        EXPECT_EQ(command.request, Request::numbers) << typed;
+        EXPECT_EQ(command.options.form.gender, row.gender) << typed;
+      }
+    }
+  }
+  for (const auto& row : cases) {
+    for (const char* name : row.names) {
+      for (const std::string& typed : {std::string(name), upper_case(name)}) {
+        const Command_Line command = Parsed({"-g", "f", "--case", typed.c_str(), "25"});
+        EXPECT_EQ(command.request, Request::numbers) << typed;
+        EXPECT_EQ(command.options.form.grammatical_case, row.grammatical_case) << typed;
+        EXPECT_EQ(command.options.form.gender, G::feminine) << typed;
+      }
+    }
+  }
+}
+
 TEST(Command_Line, AWrongOptionRefusesTheWholeCommandLine) {
   const std::string see_help = "'; see 'numwords --help'.";
   const struct {

@@ -542,7 +542,7 @@ TEST(End_To_End, DirectoryAsStandardInputIsAReadError) {
 }
 
 // A system without the Windows-1251 converter: the dialogue says "Unknown error." as it says for
-// every failure of its own, and the reason goes to standard error.
+// every failure of its own, and the reason goes to standard error; English alone is written.
 TEST(End_To_End, SetUpFailureSaysWhy) {
   if (Emulated()) GTEST_SKIP() << "iconv is the Linux build's converter";
   const std::string reason = "numwords: iconv_open UTF-8 -> CP1251: Invalid argument\n";
@@ -554,13 +554,16 @@ TEST(End_To_End, SetUpFailureSaysWhy) {
   } cases[] = {
       {"the dialogue", {}, "Unknown error.\n", reason},
       {"numbers as arguments", {"25", "26"}, "", "numwords: Unknown error.\n" + reason},
+      // English alone needs no Russian words, and so no converter.
+      {"-l en", {"-l", "en", "25"}, numwords::test::english_block_25 + std::string("\n"), ""},
+      {"-o -l en", {"-o", "-l", "en", "25"}, "twenty fifth\n", ""},
   };
   const numwords::test::Preloading without_iconv(NUMWORDS_WITHOUT_ICONV);
   for (const auto& c : cases) {
     const Process_Result result = Run_Program("25\n", With_Arguments(c.arguments));
     EXPECT_EQ(result.out, c.out) << c.name;
     EXPECT_EQ(result.err, c.err) << c.name;
-    EXPECT_EQ(result.status, 1) << c.name;
+    EXPECT_EQ(result.status, c.err.empty() ? 0 : 1) << c.name;
   }
 }
 
@@ -682,6 +685,12 @@ TEST(End_To_End, ReportsAsTheOptionsAsk) {
       {"the dialogue, -w, a refusal", {"-w"}, "0\n", Refused(zero_line), 1},
       // The forms of the words alone: gender and case shape the Russian words only.
       {"-o -g n -l ru", {"-o", "-g", "n", "-l", "ru", "25"}, "", "двадцать пятое\n", 0},
+      {"-g f -l ru, the cardinal's gender",
+       {"-g", "f", "-l", "ru", "21"},
+       "",
+       "двадцать одна\n",
+       0},
+      {"-g n -l ru", {"-g", "n", "-l", "ru", "1", "2"}, "", "одно\nдва\n", 0},
       {"-o, two numbers",
        {"-o", "21", "1000"},
        "",

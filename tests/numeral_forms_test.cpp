@@ -105,6 +105,46 @@ TEST(Numeral_Forms_rus, OrdinalsWhereIcuIsWrong) {
   }
 }
 
+// Above the numbers where ICU's ordinals are sound, by hand: fused words whose count has
+// hundreds, or tens made -десяти-, or hundreds made -сот-; and the whole hundreds' ordinals.
+TEST(Numeral_Forms_rus, FusedOrdinalsAndWholeHundreds) {
+  const struct {
+    std::int64_t number;
+    Numeral_Form form;
+    const char* words;
+  } rows[] = {
+      {101000, Ordinal(G::masculine, C::nominative), "стооднотысячный"},
+      {201000, Ordinal(G::feminine, C::genitive), "двухсотоднотысячной"},
+      {190000, Ordinal(G::neuter, C::nominative), "стодевяностотысячное"},
+      {30000, Ordinal(G::feminine, C::genitive), "тридцатитысячной"},
+      {50000, Ordinal(G::neuter, C::dative), "пятидесятитысячному"},
+      {60000, Ordinal(G::plural, C::instrumental), "шестидесятитысячными"},
+      {70000, Ordinal(G::masculine, C::prepositional), "семидесятитысячном"},
+      {80000, Ordinal(G::feminine, C::accusative), "восьмидесятитысячную"},
+      {300000, Ordinal(G::masculine, C::nominative), "трехсоттысячный"},
+      {400000, Ordinal(G::feminine, C::nominative), "четырехсоттысячная"},
+      {500000, Ordinal(G::neuter, C::genitive), "пятисоттысячного"},
+      {600000, Ordinal(G::plural, C::dative), "шестисоттысячным"},
+      {700000, Ordinal(G::masculine, C::instrumental), "семисоттысячным"},
+      {800000, Ordinal(G::feminine, C::prepositional), "восьмисоттысячной"},
+      {900000, Ordinal(G::neuter, C::accusative), "девятисоттысячное"},
+      {500000000, Ordinal(G::masculine, C::nominative), "пятисотмиллионный"},
+      {100, Ordinal(G::masculine, C::nominative), "сотый"},
+      {100, Ordinal(G::feminine, C::genitive), "сотой"},
+      {400, Ordinal(G::masculine, C::nominative), "четырехсотый"},
+      {500, Ordinal(G::feminine, C::genitive), "пятисотой"},
+      {600, Ordinal(G::neuter, C::instrumental), "шестисотым"},
+      {700, Ordinal(G::plural, C::prepositional), "семисотых"},
+      {800, Ordinal(G::masculine, C::dative), "восьмисотому"},
+      {900, Ordinal(G::feminine, C::accusative), "девятисотую"},
+      {2900, Ordinal(G::masculine, C::genitive), "две тысячи девятисотого"},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(Spelled(Numeral_Forms_rus(row.form), row.number), test::Cp1251(row.words))
+        << row.number;
+  }
+}
+
 // A fused word, and the -ой and третий endings, in every gender and case.
 TEST(Numeral_Forms_rus, OrdinalEndingsInEveryGenderAndCase) {
   Expect_Declined({
