@@ -24,12 +24,13 @@ void Write_Converted(std::ostream& out, const std::string* texts, std::size_t co
   Windows_1251_Forms* forms = nullptr;
   std::size_t size = 0;
   for (std::size_t i = 0; i < count; ++i) size += texts[i].size();
-  // Four bytes at most for each: on the stack for a line of the report.
+  // A form's room for each byte: on the stack for a line of the report.
+  const std::size_t room = Windows_1251_Forms::longest_form * size;
   char on_stack[1024];
   std::string on_heap;
   char* converted = on_stack;
-  if (4 * size > sizeof on_stack) {
-    on_heap.resize(4 * size);
+  if (room > sizeof on_stack) {
+    on_heap.resize(room);
     converted = &on_heap[0];
   }
   char* end = converted;
@@ -47,9 +48,9 @@ void Write_Converted(std::ostream& out, const std::string* texts, std::size_t co
       }
     }
   }
-  // Into the stream's buffer, as write puts it there, but without write's sentry around it: for
-  // the words of a number alone, a line for each number, that is about 3% of the time. As write
-  // does, a stream that is not good is left as it is.
+  // Into the stream's buffer, as write puts it there, but without write's sentry around it, which
+  // costs the words of a number alone a measurable share (bench/README.md). As write does, a
+  // stream that is not good is left as it is.
   const std::streamsize length = end - converted;
   if (out.good() && out.rdbuf()->sputn(converted, length) != length) {
     out.setstate(std::ios::badbit);

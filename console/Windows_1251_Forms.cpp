@@ -8,9 +8,9 @@ Windows_1251_Forms::Windows_1251_Forms(const char* character_set)
 }
 
 void Windows_1251_Forms::Keep(std::size_t byte, const std::string& form) {
-  char four[sizeof forms[byte]] = {};
-  form.copy(four, form.size());
-  std::memcpy(&forms[byte], four, sizeof four);
+  char bytes[longest_form] = {};
+  form.copy(bytes, form.size());
+  std::memcpy(&forms[byte], bytes, sizeof bytes);
   sizes[byte] = static_cast<std::uint8_t>(form.size());
 }
 
@@ -22,7 +22,7 @@ bool Windows_1251_Forms::Convert(unsigned char byte) {
     // A form longer than four bytes would be one of a set with shift states, which terminals
     // do not take.
     if (to_utf8.Convert(std::string(1, static_cast<char>(byte)), utf8) &&
-        (!from_utf8.Convert(utf8, form) || form.empty() || form.size() > sizeof forms[byte])) {
+        (!from_utf8.Convert(utf8, form) || form.empty() || form.size() > longest_form)) {
       form = "?";
     }
     Keep(byte, form);

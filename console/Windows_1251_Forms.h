@@ -2,6 +2,7 @@
 #define NUMWORDS_CONSOLE_WINDOWS_1251_FORMS_H
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -17,12 +18,16 @@ namespace numwords {
 // 4 bytes in four, to be copied at once, and their count apart.
 class Windows_1251_Forms {
  public:
+  // The most bytes of a form, each copied at once: a writer leaves this much room for each byte
+  // it converts.
+  static constexpr std::size_t longest_form = 4;
+
   // Throws std::logic_error when iconv cannot convert Windows-1251 to UTF-8 or UTF-8 to
   // `character_set`.
   explicit Windows_1251_Forms(const char* character_set);
 
-  // Appends the form of `byte` at `end`, which has room for four bytes; false, with nothing
-  // appended, for a byte without a character.
+  // Appends the form of `byte` at `end`, which has room for longest_form bytes; false, with
+  // nothing appended, for a byte without a character.
   bool Append(unsigned char byte, char*& end) {
     // Read before the copy, which may write over anything a char pointer may point to: a byte
     // of one of the two tables too, as far as the compiler knows.
@@ -47,6 +52,7 @@ class Windows_1251_Forms {
   Code_Page_Converter to_utf8;
   Code_Page_Converter from_utf8;
   std::array<std::uint32_t, 256> forms{};
+  static_assert(sizeof forms[0] == longest_form, "a form is copied whole, as one word");
   std::array<std::uint8_t, 256> sizes{};
 };
 
