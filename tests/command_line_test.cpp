@@ -161,52 +161,45 @@ TEST(Command_Line, FormsOfTheWords) {
 
 // Every name of a gender and of a case that the manual lists: short and long, Latin (in any
 // case of its letters) and Russian.
+template <class Value>
+struct Names_Of {
+  Value value;
+  std::vector<const char*> names;
+};
+
+// Each of `rows`' names given to `option` names its value, which `field` reads off the form.
+template <class Value, class Field>
+void Expect_Named(const char* option, const std::vector<Names_Of<Value>>& rows, Field field) {
+  for (const Names_Of<Value>& row : rows) {
+    for (const char* name : row.names) {
+      std::string upper_case = name;
+      for (char& c : upper_case) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+      for (const std::string& typed : {std::string(name), upper_case}) {
+        const Command_Line command = Parsed({"-o", option, typed.c_str(), "25"});
+        EXPECT_EQ(command.request, Request::numbers) << option << " " << typed;
+        EXPECT_EQ(field(command.options.form), row.value) << option << " " << typed;
+      }
+    }
+  }
+}
+
 TEST(Command_Line, EveryDocumentedNameOfAGenderAndACase) {
   using G = Gender;
   using C = Grammatical_Case;
-  const struct {
-    G gender;
-    std::vector<const char*> names;
-  } genders[] = {
-      {G::masculine, {"m", "masculine", "м", "мужской"}},
-      {G::feminine, {"f", "feminine", "ж", "женский"}},
-      {G::neuter, {"n", "neuter", "с", "средний"}},
-      {G::plural, {"pl", "plural", "мн", "множественное"}},
-  };
-  const struct {
-    C grammatical_case;
-    std::vector<const char*> names;
-  } cases[] = {
-      {C::nominative, {"nom", "nominative", "им", "именительный"}},
-      {C::genitive, {"gen", "genitive", "род", "родительный"}},
-      {C::dative, {"dat", "dative", "дат", "дательный"}},
-      {C::accusative, {"acc", "accusative", "вин", "винительный"}},
-      {C::instrumental, {"ins", "instrumental", "тв", "творительный"}},
-      {C::prepositional, {"pre", "prepositional", "пр", "предложный"}},
-  };
-  const auto upper_case = [](std::string name) {
-    for (char& c : name) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    return name;
-  };
-  for (const auto& row : genders) {
-    for (const char* name : row.names) {
-      for (const std::string& typed : {std::string(name), upper_case(name)}) {
-        const Command_Line command = Parsed({"-o", "-g", typed.c_str(), "25"});
-        EXPECT_EQ(command.request, Request::numbers) << typed;
-        EXPECT_EQ(command.options.form.gender, row.gender) << typed;
-      }
-    }
-  }
-  for (const auto& row : cases) {
-    for (const char* name : row.names) {
-      for (const std::string& typed : {std::string(name), upper_case(name)}) {
-        const Command_Line command = Parsed({"-g", "f", "--case", typed.c_str(), "25"});
-        EXPECT_EQ(command.request, Request::numbers) << typed;
-        EXPECT_EQ(command.options.form.grammatical_case, row.grammatical_case) << typed;
-        EXPECT_EQ(command.options.form.gender, G::feminine) << typed;
-      }
-    }
-  }
+  Expect_Named<G>("-g",
+                  {{G::masculine, {"m", "masculine", "м", "мужской"}},
+                   {G::feminine, {"f", "feminine", "ж", "женский"}},
+                   {G::neuter, {"n", "neuter", "с", "средний"}},
+                   {G::plural, {"pl", "plural", "мн", "множественное"}}},
+                  [](const Numeral_Form& form) { return form.gender; });
+  Expect_Named<C>("-c",
+                  {{C::nominative, {"nom", "nominative", "им", "именительный"}},
+                   {C::genitive, {"gen", "genitive", "род", "родительный"}},
+                   {C::dative, {"dat", "dative", "дат", "дательный"}},
+                   {C::accusative, {"acc", "accusative", "вин", "винительный"}},
+                   {C::instrumental, {"ins", "instrumental", "тв", "творительный"}},
+                   {C::prepositional, {"pre", "prepositional", "пр", "предложный"}}},
+                  [](const Numeral_Form& form) { return form.grammatical_case; });
 }
 
 TEST(Command_Line, AWrongOptionRefusesTheWholeCommandLine) {

@@ -98,21 +98,8 @@ TEST(Numeral_Forms_rus, OrdinalsWhereIcuIsWrong) {
       {9999999999000, Ordinal(G::feminine, C::nominative),
        "девять триллионов девятьсот девяносто девять миллиардов девятьсот девяносто девять "
        "миллионов девятисотдевяностодевятитысячная"},
-  };
-  for (const auto& row : rows) {
-    EXPECT_EQ(Spelled(Numeral_Forms_rus(row.form), row.number), test::Cp1251(row.words))
-        << row.number;
-  }
-}
-
-// Above the numbers where ICU's ordinals are sound, by hand: fused words whose count has
-// hundreds, or tens made -десяти-, or hundreds made -сот-; and the whole hundreds' ordinals.
-TEST(Numeral_Forms_rus, FusedOrdinalsAndWholeHundreds) {
-  const struct {
-    std::int64_t number;
-    Numeral_Form form;
-    const char* words;
-  } rows[] = {
+      // Fused words whose count has hundreds, or tens made -десяти-, or hundreds made -сот-; and
+      // the whole hundreds' ordinals.
       {101000, Ordinal(G::masculine, C::nominative), "стооднотысячный"},
       {201000, Ordinal(G::feminine, C::genitive), "двухсотоднотысячной"},
       {190000, Ordinal(G::neuter, C::nominative), "стодевяностотысячное"},
