@@ -870,6 +870,9 @@ TEST(End_To_End, InputAndOutputGoInBlocks) {
     const Temporary_File counts;
     Streams streams = With_Arguments(c.arguments);
     streams.stdin_path = c.input;
+    // A million reports take over 20 seconds in a Debug build with GCC's sanitizers on a busy
+    // machine.
+    streams.patience = std::chrono::seconds(120);
     Process_Result result;
     {
       const numwords::test::Environment_Setting counted("NUMWORDS_CALL_COUNTS", counts.Path());
