@@ -19,19 +19,23 @@ bool Is_Ascii(const char* character_set) {
 }
 
 std::string Read_Locale_Character_Set() {
-  const char* const utf8 = "UTF-8";
   const locale_t locale = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0));
-  if (locale == static_cast<locale_t>(0)) return utf8;
-  std::string character_set = nl_langinfo_l(CODESET, locale);
+  if (locale == static_cast<locale_t>(0)) return "UTF-8";
+  const std::string character_set = Terminal_Character_Set(nl_langinfo_l(CODESET, locale));
   freelocale(locale);
-  if (character_set == utf8 || Is_Ascii(character_set.c_str()) ||
-      !Code_Page_Converter::Exists(character_set.c_str(), utf8)) {
-    return utf8;
-  }
   return character_set;
 }
 
 }  // namespace
+
+std::string Terminal_Character_Set(const char* codeset) {
+  const char* const utf8 = "UTF-8";
+  if (std::strcmp(codeset, utf8) == 0 || Is_Ascii(codeset) ||
+      !Code_Page_Converter::Exists(codeset, utf8)) {
+    return utf8;
+  }
+  return codeset;
+}
 
 const std::string& Locale_Character_Set() {
   static const std::string character_set = Read_Locale_Character_Set();

@@ -11,6 +11,12 @@ namespace numwords {
 // exists, and where iconv cannot convert UTF-8 to it. The process's own locale is never changed.
 const std::string& Locale_Character_Set();
 
+// The choice of Locale_Character_Set for a locale whose CODESET (nl_langinfo's name of its
+// character set) is `codeset`: UTF-8 for ASCII, under each system's name of it (glibc's
+// ANSI_X3.4-1968, US-ASCII of macOS and the BSDs, musl's ASCII), for UTF-8, and for a set that
+// iconv cannot convert UTF-8 to; otherwise `codeset` itself.
+std::string Terminal_Character_Set(const char* codeset);
+
 }  // namespace numwords
 
 #endif

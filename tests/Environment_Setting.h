@@ -15,15 +15,22 @@
 namespace numwords {
 namespace test {
 
-// Sets an environment variable for its lifetime; the old value, or none, comes back after.
+// Sets an environment variable for its lifetime, or unsets it for a null `value`; the old value,
+// or none, comes back after.
 class Environment_Setting {
  public:
-  Environment_Setting(const char* name, const std::string& value) : variable(name) {
+  Environment_Setting(const char* name, const char* value) : variable(name) {
     const char* old = getenv(name);
     had_value = old != nullptr;
     if (had_value) old_value = old;
-    EXPECT_EQ(setenv(name, value.c_str(), 1), 0);
+    if (value) {
+      EXPECT_EQ(setenv(name, value, 1), 0);
+    } else {
+      EXPECT_EQ(unsetenv(name), 0);
+    }
   }
+  Environment_Setting(const char* name, const std::string& value)
+      : Environment_Setting(name, value.c_str()) {}
   ~Environment_Setting() {
     if (had_value) {
       setenv(variable, old_value.c_str(), 1);

@@ -16,6 +16,7 @@
 #include "console/Code_Page_Converter.h"
 #include "console/Console_Text.h"
 #include "console/Input_Buffer.h"
+#include "console/Locale_Character_Set.h"
 #include "console/Output_Buffer.h"
 #include "console/Quoted_Text.h"
 #include "console/Windows_1251_Forms.h"
@@ -87,6 +88,23 @@ TEST(Windows_1251_Forms, FormInTheCharacterSet) {
       EXPECT_EQ(forms.Append(row.byte, end), row.has_form) << row.character_set << ", use " << use;
       EXPECT_EQ(std::string(converted, end), row.form) << row.character_set << ", use " << use;
     }
+  }
+}
+
+// The terminal's character set for a locale's CODESET: UTF-8 for ASCII, whatever the system
+// calls it, and for a set that iconv does not know; any other set as it is.
+TEST(Terminal_Character_Set, IsUtf8ForAsciiAndForSetsIconvLacks) {
+  const struct {
+    const char* codeset;
+    const char* terminal;
+  } rows[] = {
+      {"ANSI_X3.4-1968", "UTF-8"},  // glibc's
+      {"US-ASCII", "UTF-8"},        // macOS's and the BSDs'
+      {"ASCII", "UTF-8"},           // musl's
+      {"UTF-8", "UTF-8"},          {"KOI8-R", "KOI8-R"}, {"NUMWORDS-NO-SUCH-SET", "UTF-8"},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(Terminal_Character_Set(row.codeset), row.terminal) << row.codeset;
   }
 }
 

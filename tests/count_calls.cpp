@@ -1,6 +1,6 @@
-// Preloaded into the program by the end-to-end tests: counts its read(2) calls on standard input
-// and its write(2) calls on standard output, and when it exits writes the two counts, "READS
-// WRITES", to the file that NUMWORDS_CALL_COUNTS names.
+// Preloaded into the program by the end-to-end and terminal tests: counts its read(2) calls on
+// standard input and its write(2) calls on standard output, and when it exits writes the two
+// counts, "READS WRITES", to the file that NUMWORDS_CALL_COUNTS names.
 #include <dlfcn.h>
 #include <unistd.h>
 

@@ -14,9 +14,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <list>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -877,6 +879,9 @@ TEST(End_To_End, InputAndOutputGoInBlocks) {
     const Temporary_File counts;
     Streams streams = With_Arguments(c.arguments);
     streams.stdin_path = c.input;
+    // A million reports take over 20 seconds in a Debug build with GCC's sanitizers on a busy
+    // machine.
+    streams.patience = std::chrono::seconds(120);
     Process_Result result;
     {
       const numwords::test::Environment_Setting counted("NUMWORDS_CALL_COUNTS", counts.Path());
@@ -1068,23 +1073,54 @@ struct Locale_Case {
   const char* written;  // iconv's name for the character set the program writes there
   std::string typed;    // the bytes of a refused argument, in that character set
   std::string shown;    // and as the program shows them
+  // The variables that name the locales, as the program's environment has them; none: LC_ALL
+  // names `locale`.
+  std::vector<std::pair<const char*, const char*>> environment = {};
 };
 
-// Named by its locale where a test's parameter is shown.
-void PrintTo(const Locale_Case& c, std::ostream* out) { *out << c.locale; }
+// Named by its locale, or by its variables, where a test's parameter is shown.
+void PrintTo(const Locale_Case& c, std::ostream* out) {
+  if (c.environment.empty()) *out << c.locale;
+  const char* separator = "";
+  for (const auto& variable : c.environment) {
+    *out << separator << variable.first << '=' << variable.second;
+    separator = " ";
+  }
+}
+
+// The case of ru_RU.KOI8-R, named by the variables of `environment`.
+Locale_Case Koi8_R_Named_By(const char* name,
+                            std::vector<std::pair<const char*, const char*>> environment) {
+  return {name, "ru_RU.KOI8-R", true, "KOI8-R", "\xc1\x1b", "\xc1\\x1b", std::move(environment)};
+}
 
 class End_To_End_Locale : public testing::TestWithParam<Locale_Case> {};
 
-// In the locale that LC_ALL names, the Russian text is in its character set, and what the user
-// typed is judged in it: the same byte is a letter in one and a control in another. The C locale
-// (ASCII), UTF-8 locales and a locale that does not exist get UTF-8.
+// In the locale that the environment names for LC_CTYPE (LC_ALL, then LC_CTYPE, then LANG), the
+// Russian text is in its character set, and what the user typed is judged in it: the same byte is
+// a letter in one and a control in another. The C locale (ASCII), UTF-8 locales and a locale that
+// does not exist get UTF-8; the locales of the other categories do not count, a missing one
+// included.
 TEST_P(End_To_End_Locale, TextInTheLocalesCharacterSet) {
   const Locale_Case& c = GetParam();
   if (Emulated()) GTEST_SKIP() << "a Windows build takes its code pages from Windows";
   if (c.exists && !Locale_Exists(c.locale)) {
     GTEST_SKIP() << "the locale " << c.locale << " is missing: scripts/install-test-locales";
   }
-  const numwords::test::Environment_Setting locale("LC_ALL", c.locale);
+  // The row's variables, and each of LC_ALL, LC_CTYPE and LANG that it does not name unset,
+  // CTest's LC_ALL too.
+  std::vector<std::pair<const char*, const char*>> environment = c.environment;
+  if (environment.empty()) environment.emplace_back("LC_ALL", c.locale);
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const auto names_it = [variable](const auto& set) {
+      return std::strcmp(set.first, variable) == 0;
+    };
+    if (std::none_of(environment.begin(), environment.end(), names_it)) {
+      environment.emplace_back(variable, nullptr);
+    }
+  }
+  std::list<numwords::test::Environment_Setting> settings;
+  for (const auto& variable : environment) settings.emplace_back(variable.first, variable.second);
   const auto utf8_of = [&c](const std::string& written) {
     std::string utf8;
     EXPECT_TRUE(numwords::test::Convert(written, "UTF-8", utf8, c.written)) << written;
@@ -1111,7 +1147,15 @@ INSTANTIATE_TEST_SUITE_P(
         Locale_Case{"ISO_8859_5", "ru_RU.ISO-8859-5", true, "ISO-8859-5", "\xd6\x9b", "\xd6\\x9b"},
         Locale_Case{"C_UTF_8", "C.UTF-8", true, "UTF-8", "ж\xc2\x9b", "ж\\xc2\\x9b"},
         Locale_Case{"C", "C", true, "UTF-8", "ж\xc2\x9b", "ж\\xc2\\x9b"},
-        Locale_Case{"Missing", "xx_XX.NO-SUCH-SET", false, "UTF-8", "ж\xc2\x9b", "ж\\xc2\\x9b"}),
+        Locale_Case{"Missing", "xx_XX.NO-SUCH-SET", false, "UTF-8", "ж\xc2\x9b", "ж\\xc2\\x9b"},
+        // LC_ALL unset: LC_CTYPE names the locale, or else LANG.
+        Koi8_R_Named_By("KOI8_R_Of_LANG", {{"LANG", "ru_RU.KOI8-R"}}),
+        Koi8_R_Named_By("KOI8_R_Of_LC_CTYPE", {{"LC_CTYPE", "ru_RU.KOI8-R"}}),
+        Koi8_R_Named_By("KOI8_R_Of_LC_CTYPE_Before_LANG",
+                        {{"LC_CTYPE", "ru_RU.KOI8-R"}, {"LANG", "C.UTF-8"}}),
+        // Another category's locale is missing: LC_CTYPE's still counts.
+        Koi8_R_Named_By("KOI8_R_With_LC_TIME_Missing",
+                        {{"LANG", "ru_RU.KOI8-R"}, {"LC_TIME", "xx_XX.UTF-8"}})),
     [](const testing::TestParamInfo<Locale_Case>& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -691,6 +691,37 @@ TEST(Terminal_Screen, ArgumentsNeverWait) {
   }
 }
 
+// At a terminal each number's report goes out as soon as it is made, in a write of its own,
+// where a pipe or a file gets the reports in blocks.
+TEST(Terminal, EachReportGoesOutAtOnce) {
+  if (Emulated()) GTEST_SKIP() << "the calls counted are a Linux build's";
+  char path[] = "/tmp/numwords-terminal-XXXXXX";
+  const int made = mkstemp(path);
+  ASSERT_GE(made, 0);
+  close(made);
+  int status = -1;
+  std::string shown;
+  {
+    const numwords::test::Environment_Setting counted("NUMWORDS_CALL_COUNTS", path);
+    Start start;
+    start.arguments = {"1", "2", "3"};
+    start.preloaded = NUMWORDS_COUNT_CALLS;
+    Terminal_Session session(start);
+    ASSERT_TRUE(session.Started());
+    status = session.End_Status();
+    shown = Screen_Text(session.Shown());
+  }
+  std::ifstream file(path);
+  long reads = -1;
+  long writes = -1;
+  file >> reads >> writes;
+  unlink(path);
+  ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_NE(shown.find("three in octal system."), std::string::npos) << shown;
+  EXPECT_EQ(writes, 3) << "a write(2) on standard output for each report";
+}
+
 // With the report going to a file there is nothing to read on the screen: the dialogue ends after
 // the number's line, without a key. The prompt shows on the screen all the same, through standard
 // error, so that the user does not type blind; the file holds the dialogue's bytes alone.
