@@ -6,6 +6,8 @@
 // run through an emulator and writes its console's code page (empty for UTF-8) with "\r\n":
 //   NUMWORDS_PROGRAM=numwords.exe NUMWORDS_EMULATOR=wine64 NUMWORDS_CONSOLE_CODE_PAGE=CP866
 //   NUMWORDS_LINE_END=CRLF
+// A terminal test of a Windows build sets its console's two code pages apart with the program
+// that NUMWORDS_SET_CODE_PAGES names (numwords_set_code_pages.exe of that build's tests).
 
 #include <gtest/gtest.h>
 #include <iconv.h>

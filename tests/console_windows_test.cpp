@@ -81,10 +81,33 @@ TEST(Code_Page_Decoder, ReadsTheCodePageCharacterByCharacter) {
       {1251, "\x9b\x98", "\x9b\\x98"},                // ›, and 0x98 read as U+0098
       {932, "\x84\x5c\x84\x74", "\x84\x5c\x84\x74"},  // Ыд: the 0x5C is no backslash
       {932, "\x84\x74\x84", "\x84\x74\\x84"},         // д, and a lead byte alone
+      // U+10000 and U+1005C, a surrogate pair each, whose low 16 bits alone are NUL and a
+      // backslash: letters, in the UTF-8 that an argument is judged in.
+      {CP_UTF8, "\xF0\x90\x80\x80\xF0\x90\x81\x9C", "\xF0\x90\x80\x80\xF0\x90\x81\x9C"},
   };
   for (const auto& row : rows) {
     Code_Page_Decoder decoder(row.code_page);
     EXPECT_EQ(Quoted_Text(row.text, 80, decoder), row.shown) << row.code_page;
+  }
+}
+
+// A character beyond the Basic Multilingual Plane, which MultiByteToWideChar gives as a
+// surrogate pair, is one character of its own code point, from the first, U+10000, to the last.
+TEST(Code_Page_Decoder, ReadsASurrogatePairAsItsCodePoint) {
+  const struct {
+    std::string text;
+    char32_t code_point;
+  } rows[] = {
+      {"\xF0\x90\x80\x80", 0x10000},
+      {"\xF0\x90\x81\x9C", 0x1005C},
+      {"\xF4\x8F\xBF\xBF", 0x10FFFF},
+  };
+  Code_Page_Decoder decoder(CP_UTF8);
+  for (const auto& row : rows) {
+    const Character_Decoder::Character character = decoder.Decode(row.text.data(), row.text.size());
+    const auto named = static_cast<unsigned long>(row.code_point);
+    EXPECT_EQ(character.size, 4u) << std::hex << named;
+    EXPECT_EQ(character.code_point, row.code_point) << std::hex << named;
   }
 }
 

@@ -506,6 +506,17 @@ TEST(End_To_End, NumbersAsArguments) {
     EXPECT_EQ(result.err, numwords::test::Redirected_Typed(c.err)) << c.name;
     EXPECT_EQ(result.status, c.status) << c.name;
   }
+  // Letters beyond the Basic Multilingual Plane, which a Windows build takes as surrogate pairs:
+  // U+10000 and U+1005C, whose low 16 bits alone are NUL and a backslash, shown as they are where
+  // the output is UTF-8, which has them.
+  const std::string& code_page = The_Program().code_page;
+  if (code_page.empty() || code_page == "UTF-8") {
+    const std::string beyond = "\xF0\x90\x80\x80\xF0\x90\x81\x9C";
+    const Process_Result result = Run_Program("", With_Arguments({"25", beyond}));
+    EXPECT_EQ(result.out, Redirected(Reports({report_25})));
+    EXPECT_EQ(result.err, Redirected(Argument_Refused(beyond, not_digits_line)));
+    EXPECT_EQ(result.status, 1);
+  }
   // With no standard input at all.
   Streams no_input;
   no_input.stdin_path = "/dev/null";

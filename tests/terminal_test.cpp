@@ -795,6 +795,56 @@ TEST(Terminal_Screen, RedirectedTextIsInTheConsolesOutputCodePage) {
   }
 }
 
+// A refused line of "-" is read in the console's input code page and written back in its output
+// code page, which need not be the same one. chcp sets both to one page; the program that
+// NUMWORDS_SET_CODE_PAGES names sets each to its own, in the cmd that then runs numwords with
+// standard input from a pipe and standard error to a file.
+TEST(Terminal_Screen, RefusedLineIsReadInTheConsolesInputCodePage) {
+  if (!Emulated()) GTEST_SKIP() << "a test of the Windows build, whose console has code pages";
+  const std::string set_code_pages = numwords::test::Environment("NUMWORDS_SET_CODE_PAGES");
+  if (set_code_pages.empty()) {
+    GTEST_SKIP() << "NUMWORDS_SET_CODE_PAGES names no numwords_set_code_pages.exe";
+  }
+  const std::string refusal =
+      std::string("numwords: line 1: 'двадцать Ы\\x1b': ") + numwords::test::not_digits_line + "\n";
+  const struct {
+    const char* input;  // the console's input code page, and iconv's name of it
+    const char* typed;
+    const char* output;  // the console's output code page, and iconv's name of it
+    const char* written;
+  } cases[] = {
+      {"866", "CP866", "65001", "UTF-8"},
+      {"65001", "UTF-8", "866", "CP866"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("input ") + c.input + ", output " + c.output);
+    char path[] = "/tmp/numwords-terminal-XXXXXX";
+    const int made = mkstemp(path);
+    ASSERT_GE(made, 0);
+    close(made);
+    // "$1" is the emulator, "$2" the program and "$3" the one that sets the code pages; "$4" is
+    // the file for standard error. cmd takes their paths as drive Z:'s.
+    const std::string script = std::string("exec \"$1\" cmd /c \"Z:${3//\\//\\\\} ") + c.input +
+                               " " + c.output + " && Z:${2//\\//\\\\} -w - 2> Z:${4//\\//\\\\}\"";
+    const std::string typed = numwords::test::In_Code_Page("двадцать Ы\x1b\n", c.typed);
+    Start start;
+    start.piped_input = typed.c_str();
+    start.arguments = {set_code_pages, path};
+    start.script = script.c_str();
+    Terminal_Session session(start);
+    ASSERT_TRUE(session.Started());
+    const int status = session.End_Status();
+    std::ifstream file(path, std::ios::binary);
+    const std::string written{std::istreambuf_iterator<char>(file),
+                              std::istreambuf_iterator<char>()};
+    unlink(path);
+    ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(written, numwords::test::With_Crlf(numwords::test::In_Code_Page(refusal, c.written)))
+        << Screen_Text(session.Shown());
+  }
+}
+
 // Standard input that is not the terminal never waits for a key, though the output goes there.
 TEST(Terminal_Screen, InputFromAPipeNeverWaits) {
   Terminal_Session session(Start{0, "25\n"});
