@@ -31,7 +31,11 @@ enum class Option : std::uint8_t {
   language,
   ordinal,
   gender,
-  grammatical_case
+  grammatical_case,
+  amount,
+  currency,
+  minor,
+  hyphens
 };
 
 struct Option_Name {
@@ -50,6 +54,10 @@ const Option_Name option_names[] = {
     {Option::ordinal, 'o', "ordinal", nullptr, nullptr},
     {Option::gender, 'g', "gender", "gender", "use m, f, n or pl."},
     {Option::grammatical_case, 'c', "case", "case", "use nom, gen, dat, acc, ins or pre."},
+    {Option::amount, 'a', "amount", nullptr, nullptr},
+    {Option::currency, '\0', "currency", "currency", "use RUB, USD, EUR, UAH or KZT."},
+    {Option::minor, '\0', "minor", "minor", "use digits or words."},
+    {Option::hyphens, '\0', "hyphens", nullptr, nullptr},
 };
 
 // The names of a gender or a case: a short one and a long one in English, in Latin letters of
@@ -86,6 +94,20 @@ bool Named_Value(const std::string& typed, const Value_Names<Value> (&values)[co
         value = named.value;
         return true;
       }
+    }
+  }
+  return false;
+}
+
+// The currency whose ISO 4217 code `typed` is, in any case of its letters, into `currency`;
+// false for none.
+bool Currency_Named(const std::string& typed, Currency& currency) {
+  for (std::size_t i = 0; i < currency_count; ++i) {
+    std::string code = currency_codes[i];
+    for (char& c : code) c = Lower_Case(c);
+    if (Same_Code(typed, code.c_str())) {
+      currency = static_cast<Currency>(i);
+      return true;
     }
   }
   return false;
@@ -142,6 +164,14 @@ class Parser {
       } else {
         // -5, -1,000, "- 5" and "" included: numbers, which their reports judge.
         command.operands.emplace_back(argument);
+      }
+    }
+    // An amount's words are a cardinal's, in its currency's genders.
+    if (command.request != Request::refused && command.options.amount) {
+      if (command.options.form.ordinal) {
+        Refuse("an amount has no ordinal; leave out -o.", "", "");
+      } else if (gender_given) {
+        Refuse("an amount takes its gender from its currency; leave out -g.", "", "");
       }
     }
     // The plural is an ordinal's gender only, wherever -o stands.
@@ -251,13 +281,43 @@ class Parser {
       case Option::gender:
         if (!Named_Value(value, gender_names, form.gender)) Refuse_Value(option, value);
         plural_typed = value;
+        gender_given = true;
         command.options.words_only = true;
         break;
       case Option::grammatical_case:
         if (!Named_Value(value, case_names, form.grammatical_case)) Refuse_Value(option, value);
         command.options.words_only = true;
         break;
+      // An amount is written in words alone too; its currency and its minor part ask for one.
+      case Option::amount:
+        Ask_For_Amount();
+        break;
+      case Option::currency:
+        if (!Currency_Named(value, command.options.amount_form.currency)) {
+          Refuse_Value(option, value);
+        }
+        Ask_For_Amount();
+        break;
+      case Option::minor:
+        if (Same_Code(value, "digits")) {
+          command.options.amount_form.minor_in_words = false;
+        } else if (Same_Code(value, "words")) {
+          command.options.amount_form.minor_in_words = true;
+        } else {
+          Refuse_Value(option, value);
+        }
+        Ask_For_Amount();
+        break;
+      case Option::hyphens:
+        form.hyphens = true;
+        command.options.words_only = true;
+        break;
     }
+  }
+
+  void Ask_For_Amount() {
+    command.options.amount = true;
+    command.options.words_only = true;
   }
 
   void Refuse(const std::string& before, const std::string& typed, const std::string& after) {
@@ -275,6 +335,7 @@ class Parser {
   bool version = false;
   bool options_ended = false;
   std::string plural_typed;  // the last gender's value, as typed
+  bool gender_given = false;
 };
 
 }  // namespace

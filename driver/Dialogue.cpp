@@ -25,7 +25,11 @@ void Run(Input_Buffer& in, std::ostream& out, std::ostream& errors, bool prompt_
     errors << std::endl;
   }
 
-  report.Load(Read_Number_Line(in));
+  if (options.amount) {
+    report.Load(Read_Amount_Line(in));
+  } else {
+    report.Load(Read_Number_Line(in));
+  }
   out << std::endl;
   Check_Written(out);
   report.Write(out);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <limits>
 
+#include "driver/Amount_Grammar.h"
 #include "storage/Storage_Values.h"
 
 namespace numwords {
@@ -54,25 +55,34 @@ std::int64_t Read_Value(Next next, bool* only_blanks = nullptr) {
   return negative ? -value : value;
 }
 
+// The bytes of a byte-order mark at the start of an argument, which are skipped.
+std::size_t Byte_Order_Mark_Size(const std::string& argument) {
+  return argument.compare(0, byte_order_mark_size, byte_order_mark) == 0 ? byte_order_mark_size : 0;
+}
+
 std::int64_t Bounded(std::int64_t value) {
   if (value > largest_value) throw std::runtime_error(size_message);
   return value;
 }
 
-}  // namespace
-
-std::int64_t Read_Number_Line(Input_Buffer& in) {
-  // Read a character at a time, so that no length of the line is held, and the lines after it
-  // stay in the buffer.
-  in.Skip_Byte_Order_Mark();
-  return Bounded(Read_Value([&in] {
+// The characters of `in` one at a time, so that no length of the line is held, and the lines
+// after it stay in the buffer; a read that fails throws Input_Error.
+auto Characters_Of(Input_Buffer& in) {
+  return [&in] {
     const int c = in.Get();
     if (c == end_of_input && in.Error() != 0) throw Input_Error(in.Error());
     return c;
-  }));
+  };
 }
 
-bool Read_Input_Line(Input_Buffer& in, Input_Line& line) {
+}  // namespace
+
+std::int64_t Read_Number_Line(Input_Buffer& in) {
+  in.Skip_Byte_Order_Mark();
+  return Bounded(Read_Value(Characters_Of(in)));
+}
+
+bool Read_Input_Line(Input_Buffer& in, Input_Line& line, bool amount) {
   if (in.Peek() == end_of_input) {
     if (in.Error() != 0) throw Input_Error(in.Error());
     return false;
@@ -96,7 +106,11 @@ bool Read_Input_Line(Input_Buffer& in, Input_Line& line) {
   };
   line.blank = false;
   try {
-    line.value = Bounded(Read_Value(next, &line.blank));
+    if (amount) {
+      line.amount = Read_Amount(next, end_of_input, false, &line.blank);
+    } else {
+      line.value = Bounded(Read_Value(next, &line.blank));
+    }
   } catch (const std::runtime_error& refusal) {
     line.refusal = refusal.what();
   }
@@ -106,10 +120,24 @@ bool Read_Input_Line(Input_Buffer& in, Input_Line& line) {
   return true;
 }
 
+Amount Read_Amount_Line(Input_Buffer& in) {
+  in.Skip_Byte_Order_Mark();
+  return Read_Amount(Characters_Of(in), end_of_input, true);
+}
+
+Amount Amount_Of_Argument(const std::string& argument) {
+  if (argument.find('\n') != std::string::npos) throw std::runtime_error(not_an_amount_message);
+  std::size_t next = Byte_Order_Mark_Size(argument);
+  return Read_Amount(
+      [&argument, &next] {
+        return next < argument.size() ? static_cast<unsigned char>(argument[next++]) : end_of_input;
+      },
+      end_of_input, false);
+}
+
 std::int64_t Number_Of_Argument(const std::string& argument) {
   if (argument.find('\n') != std::string::npos) throw std::runtime_error(not_digits_message);
-  std::size_t next =
-      argument.compare(0, byte_order_mark_size, byte_order_mark) == 0 ? byte_order_mark_size : 0;
+  std::size_t next = Byte_Order_Mark_Size(argument);
   return Bounded(Read_Value([&argument, &next] {
     return next < argument.size() ? static_cast<unsigned char>(argument[next++]) : end_of_input;
   }));

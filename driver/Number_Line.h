@@ -10,6 +10,7 @@
 
 #include "console/Console_Text.h"
 #include "console/Input_Buffer.h"
+#include "translator/Amount.h"
 
 namespace numwords {
 
@@ -37,12 +38,18 @@ std::int64_t Read_Number_Line(Input_Buffer& in);
 // byte-order mark at its start is skipped.
 std::int64_t Number_Of_Argument(const std::string& argument);
 
-// One line of standard input's numbers, as Read_Input_Line judges it.
+// The amount of the dialogue's line, and of an argument, by the rule of Read_Amount
+// (driver/Amount_Grammar.h), as Read_Number_Line and Number_Of_Argument read a number.
+Amount Read_Amount_Line(Input_Buffer& in);
+Amount Amount_Of_Argument(const std::string& argument);
+
+// One line of standard input's numbers, or amounts, as Read_Input_Line judges it.
 struct Input_Line {
   static constexpr std::size_t shown_bytes = 80;
 
   bool blank = false;      // only blanks, or nothing: no number and no refusal
   std::int64_t value = 0;  // the number, when the line is neither blank nor refused
+  Amount amount;           // or the amount
   std::string refusal;     // the refusal's message, when refused
   // The line without its line end ("\n" or "\r\n"): its first bytes, some more than are shown,
   // so that the character at the cut can be judged whole.
@@ -56,9 +63,10 @@ struct Input_Line {
 };
 
 // Reads the next line of `in`, up to its line end or the input's end, and judges it by the rule
-// of the number's line; a line is never held whole, whatever its length. False, with nothing
-// read, when the input has ended; throws Input_Error when it could not be read.
-bool Read_Input_Line(Input_Buffer& in, Input_Line& line);
+// of the number's line, or of an amount's; a line is never held whole, whatever its length.
+// False, with nothing read, when the input has ended; throws Input_Error when it could not be
+// read.
+bool Read_Input_Line(Input_Buffer& in, Input_Line& line, bool amount = false);
 
 }  // namespace numwords
 

@@ -1,14 +1,15 @@
 #include "driver/Number_Report.h"
 
 #include <boost/make_shared.hpp>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 
 #include "console/Console_Text.h"
 #include "driver/Output_Error.h"
+#include "english/Amount_Words_eng.h"
 #include "english/Numeral_Forms_eng.h"
 #include "english/Translator_eng.h"
+#include "russian/Amount_Words_rus.h"
 #include "russian/Numeral_Forms_rus.h"
 #include "russian/Translator_rus.h"
 
@@ -18,23 +19,36 @@ Number_Report::Number_Report(const Report_Options& report_options)
     : options(report_options),
       decimal_digits(boost::make_shared<std::vector<int>>()),
       words(boost::make_shared<std::vector<std::string>>()) {
+  if (options.amount) {
+    if (options.Russian()) {
+      languages.push_back({nullptr, nullptr,
+                           boost::make_shared<Amount_Words_rus>(options.form, options.amount_form),
+                           nullptr});
+    }
+    if (options.English()) {
+      languages.push_back({nullptr, nullptr,
+                           boost::make_shared<Amount_Words_eng>(options.form, options.amount_form),
+                           nullptr});
+    }
+    return;
+  }
   if (options.words_only) {
     if (options.Russian()) {
-      languages.push_back({nullptr, boost::make_shared<Numeral_Forms_rus>(options.form),
+      languages.push_back({nullptr, boost::make_shared<Numeral_Forms_rus>(options.form), nullptr,
                            "Can't translate input decimal value in russian language."});
     }
     if (options.English()) {
-      languages.push_back({nullptr, boost::make_shared<Numeral_Forms_eng>(options.form),
+      languages.push_back({nullptr, boost::make_shared<Numeral_Forms_eng>(options.form), nullptr,
                            "Can't translate input decimal value in english language."});
     }
     return;
   }
   if (options.Russian()) {
-    languages.push_back({boost::make_shared<Translator_rus>(), nullptr,
+    languages.push_back({boost::make_shared<Translator_rus>(), nullptr, nullptr,
                          "Error in initialization in class Translator_rus."});
   }
   if (options.English()) {
-    languages.push_back({boost::make_shared<Translator_eng>(), nullptr,
+    languages.push_back({boost::make_shared<Translator_eng>(), nullptr, nullptr,
                          "Error in initialization in class Translator_eng."});
   }
   storage = boost::make_shared<Storage_Values>();
@@ -45,11 +59,7 @@ void Number_Report::Load(std::int64_t value) {
     // Only the decimal number is spelled, and without a block: neither the storage's texts, the
     // octal one above all, nor the translators' lists are needed.
     Storage_Values::Check_Value(value);
-    // The digits from the last, into the list made as long as the number.
-    int digits[19];
-    int* first = std::end(digits);
-    for (std::int64_t rest = value; rest > 0; rest /= 10) *--first = static_cast<int>(rest % 10);
-    decimal_digits->assign(first, std::end(digits));
+    Assign_Digits(value, *decimal_digits);
     return;
   }
   storage->Set_Value(value);
@@ -64,7 +74,9 @@ void Number_Report::Write(std::ostream& out) {
   for (const Language& language : languages) {
     if (options.words_only) {
       words->clear();
-      if (!language.numeral->Translate(decimal_digits, words)) {
+      if (language.amount) {
+        language.amount->Translate(amount, words);
+      } else if (!language.numeral->Translate(decimal_digits, words)) {
         throw std::runtime_error(language.failure);
       }
       // Every word ends in its space: the line's last one ends the line instead.

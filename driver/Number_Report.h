@@ -8,6 +8,7 @@
 
 #include "driver/Report_Options.h"
 #include "storage/Storage_Values.h"
+#include "translator/Amount.h"
 #include "translator/Lists.h"
 #include "translator/Numeral_Words.h"
 #include "translator/Translator_base.h"
@@ -27,6 +28,8 @@ class Number_Report {
   // its decimal digits. Throws std::runtime_error with the refusal's message when the value is
   // not accepted or a translator cannot be loaded.
   void Load(std::int64_t value);
+  // Loads an amount, for its words.
+  void Load(const Amount& value) { amount = value; }
 
   // Writes what the options ask for the loaded number: each language's block and an empty line
   // after it, or each language's line of words. Throws Output_Error when `out` fails, and
@@ -39,11 +42,12 @@ class Number_Report {
   void Write_Blank(std::ostream& out);
 
  private:
-  // One language of the report: its translator, or its numeral's words in the asked form, and
-  // the message of the failure to load the one or to spell with the other.
+  // One language of the report: its translator, or its numeral's words in the asked form, or its
+  // amount's words, and the message of the failure to load the one or to spell with the other.
   struct Language {
     boost::shared_ptr<Translator_base> translator;
     boost::shared_ptr<const Numeral_Words> numeral;
+    boost::shared_ptr<const Amount_Words> amount;
     const char* failure;
   };
 
@@ -51,6 +55,7 @@ class Number_Report {
   std::vector<Language> languages;  // those asked, Russian first
   boost::shared_ptr<Storage_Values> storage;
   Digit_List decimal_digits;  // for the words alone
+  Amount amount;              // for an amount's words
   Word_List words;
 };
 

@@ -21,18 +21,26 @@ class Operand_Reports {
         out(report_out),
         errors(error_out),
         report(options),
+        amounts(options.amount),
         flush_each_report(flush_each) {}
 
   // Each of these throws Output_Error when the output has failed, which ends the run.
   void Report_Argument(const char* number) {
     try {
-      report.Load(Number_Of_Argument(number));
+      if (amounts) {
+        report.Load(Amount_Of_Argument(number));
+      } else {
+        report.Load(Number_Of_Argument(number));
+      }
       Write();
     } catch (const std::runtime_error& refusal) {
       Before_Error_Line();
       errors << "numwords: '";
       Console_Write_Argument(errors, number);
       errors << "': " << refusal.what() << std::endl;
+      // With the words alone, an argument keeps its line out too, so that a script can map
+      // the arguments to the lines.
+      report.Write_Blank(out);
     }
   }
 
@@ -44,7 +52,7 @@ class Operand_Reports {
     input.Read_On();
     input.Skip_Byte_Order_Mark();
     try {
-      while (Read_Input_Line(input, line)) {
+      while (Read_Input_Line(input, line, amounts)) {
         ++line_number;
         if (line.blank) {
           report.Write_Blank(out);
@@ -64,7 +72,11 @@ class Operand_Reports {
   void Report_Line() {
     if (!line.refusal.empty()) return Refuse_Line(line.refusal.c_str());
     try {
-      report.Load(line.value);
+      if (amounts) {
+        report.Load(line.amount);
+      } else {
+        report.Load(line.value);
+      }
       Write();
     } catch (const std::runtime_error& refusal) {
       Refuse_Line(refusal.what());
@@ -102,6 +114,7 @@ class Operand_Reports {
   std::ostream& out;
   std::ostream& errors;
   Number_Report report;
+  bool amounts;  // each number is an amount
   bool flush_each_report;
   Input_Line line;
   unsigned long long line_number = 0;

@@ -3,13 +3,14 @@
 
 #include <cstdint>
 
+#include "translator/Amount.h"
 #include "translator/Numeral_Form.h"
 
 namespace numwords {
 
 // What is written for each number: its whole report, or the words of its decimal number alone, a
-// line for each language, as the cardinal or in another form; in both languages, Russian first,
-// or in one.
+// line for each language, as the cardinal or in another form, or the words of an amount of
+// money; in both languages, Russian first, or in one.
 struct Report_Options {
   enum class Languages : std::uint8_t { both, russian, english };
 
@@ -20,6 +21,9 @@ struct Report_Options {
   Languages languages;
   bool words_only;
   Numeral_Form form;  // of the words alone
+  // Each number is an amount of money, written in words as the words alone are, in `form`'s case.
+  bool amount = false;
+  Amount_Form amount_form;
 
   bool Russian() const { return languages != Languages::english; }
   bool English() const { return languages != Languages::russian; }

@@ -32,7 +32,7 @@ struct Ordinal_Words {
   }
   void Append_Units(int group, int units, Word_Place place) {
     if (place != Word_Place::last) return cardinal.Append_Units(group, units, place);
-    words().push_back(ordinals.Get_Units(units - 1));
+    cardinal.Append_After_Tens(ordinals.Get_Units(units - 1));
   }
   void Append_Scale(int group, int units, bool teen, Word_Place place) {
     if (place != Word_Place::last) return cardinal.Append_Scale(group, units, teen, place);
@@ -46,7 +46,8 @@ Word_Table Table(std::initializer_list<const char*> words) {
 
 }  // namespace
 
-Numeral_Forms_eng::Numeral_Forms_eng(const Numeral_Form& form) : ordinal(form.ordinal) {
+Numeral_Forms_eng::Numeral_Forms_eng(const Numeral_Form& form)
+    : ordinal(form.ordinal), hyphens(form.hyphens) {
   if (!ordinal) return;
   units = Table({"first ", "second ", "third ", "fourth ", "fifth ", "sixth ", "seventh ",
                  "eighth ", "ninth "});
@@ -58,13 +59,18 @@ Numeral_Forms_eng::Numeral_Forms_eng(const Numeral_Form& form) : ordinal(form.or
 }
 
 bool Numeral_Forms_eng::Translate(const Digit_List& digits, const Word_List& word_list) const {
-  English_Words cardinal{cardinals, *word_list};
-  if (ordinal) {
-    Spell_By_Groups(*digits, Ordinal_Words{*this, cardinal});
-  } else {
-    Spell_By_Groups(*digits, cardinal);
-  }
+  Append_Words(*digits, *word_list);
   return !word_list->empty();
+}
+
+void Numeral_Forms_eng::Append_Words(const std::vector<int>& digits,
+                                     std::vector<std::string>& words) const {
+  English_Words cardinal{cardinals, words, hyphens};
+  if (ordinal) {
+    Spell_By_Groups(digits, Ordinal_Words{*this, cardinal});
+  } else {
+    Spell_By_Groups(digits, cardinal);
+  }
 }
 
 }  // namespace numwords

@@ -2,6 +2,7 @@
 #define NUMWORDS_ENGLISH_NUMERAL_FORMS_ENG_H
 
 #include <string>
+#include <vector>
 
 #include "english/Dictionary_eng.h"
 #include "translator/Lists.h"
@@ -13,12 +14,16 @@ namespace numwords {
 
 // The English numeral in one form: the cardinal, or the ordinal, whose last word is made an
 // ordinal ("twenty first", "one hundredth", "one thousand first", "one millionth"). English
-// numerals have no gender or case.
+// numerals have no gender or case. With the form's hyphens, the compounds of tens and units are
+// one word ("twenty-one", "twenty-first").
 class Numeral_Forms_eng : public Numeral_Words {
  public:
   explicit Numeral_Forms_eng(const Numeral_Form& form);
 
   bool Translate(const Digit_List& digits, const Word_List& word_list) const override;
+
+  // Appends the words of the numeral that `digits` spell to `words`, as Translate does.
+  void Append_Words(const std::vector<int>& digits, std::vector<std::string>& words) const;
 
   // The ordinals. Index i: of the digit i + 1; of 10 + i; of (i + 2) * 10. Of the scales, 0:
   // hundredth; i = 1 to 4: of 1000 to the power i.
@@ -29,6 +34,7 @@ class Numeral_Forms_eng : public Numeral_Words {
 
  private:
   bool ordinal;
+  bool hyphens;
   Dictionary_eng cardinals;
   // Of the ordinal only.
   Word_Table units;

@@ -75,6 +75,57 @@ const Case_Row scales[4][3] = {
      {"триллионов", "триллионов", "триллионам", "триллионов", "триллионами", "триллионах"}},
 };
 
+const Case_Row zero = {"ноль", "ноля", "нолю", "ноль", "нолем", "ноле"};
+
+namespace {
+
+const Noun rouble = {Gender::masculine,
+                     {"рубль", "рубля", "рублю", "рубль", "рублем", "рубле"},
+                     {"рубли", "рублей", "рублям", "рубли", "рублями", "рублях"}};
+const Noun kopeck = {Gender::feminine,
+                     {"копейка", "копейки", "копейке", "копейку", "копейкой", "копейке"},
+                     {"копейки", "копеек", "копейкам", "копейки", "копейками", "копейках"}};
+const Noun dollar = {Gender::masculine,
+                     {"доллар", "доллара", "доллару", "доллар", "долларом", "долларе"},
+                     {"доллары", "долларов", "долларам", "доллары", "долларами", "долларах"}};
+const Noun cent = {Gender::masculine,
+                   {"цент", "цента", "центу", "цент", "центом", "центе"},
+                   {"центы", "центов", "центам", "центы", "центами", "центах"}};
+const Noun euro = {Gender::masculine,
+                   {"евро", "евро", "евро", "евро", "евро", "евро"},
+                   {"евро", "евро", "евро", "евро", "евро", "евро"}};
+const Noun hryvnia = {Gender::feminine,
+                      {"гривна", "гривны", "гривне", "гривну", "гривной", "гривне"},
+                      {"гривны", "гривен", "гривнам", "гривны", "гривнами", "гривнах"}};
+const Noun tenge = {Gender::masculine,
+                    {"тенге", "тенге", "тенге", "тенге", "тенге", "тенге"},
+                    {"тенге", "тенге", "тенге", "тенге", "тенге", "тенге"}};
+const Noun tiyn = {Gender::masculine,
+                   {"тиын", "тиына", "тиыну", "тиын", "тиыном", "тиыне"},
+                   {"тиыны", "тиынов", "тиынам", "тиыны", "тиынами", "тиынах"}};
+
+}  // namespace
+
+const Currency_Nouns currency_nouns[currency_count] = {
+    {rouble, kopeck},   // RUB
+    {dollar, cent},     // USD
+    {euro, cent},       // EUR
+    {hryvnia, kopeck},  // UAH
+    {tenge, tiyn},      // KZT
+};
+
+Noun_Form Counted_Noun(std::int64_t count, Grammatical_Case grammatical_case) {
+  if (count == 0 || count % 1000 == 0) return {true, Grammatical_Case::genitive};
+  const std::int64_t last = count % 10;
+  const bool teen = count % 100 / 10 == 1;
+  if (last == 1 && !teen) return {false, grammatical_case};
+  if (grammatical_case == Grammatical_Case::nominative ||
+      grammatical_case == Grammatical_Case::accusative) {
+    return {!(last >= 2 && last <= 4 && !teen), Grammatical_Case::genitive};
+  }
+  return {true, grammatical_case};
+}
+
 const Ordinal_Stem unit_ordinals[9] = {
     {"перв", Ending::hard},      {"втор", Ending::stressed},  {"трет", Ending::third},
     {"четверт", Ending::hard},   {"пят", Ending::hard},       {"шест", Ending::stressed},

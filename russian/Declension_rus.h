@@ -2,7 +2,9 @@
 #define NUMWORDS_RUSSIAN_DECLENSION_RUS_H
 
 #include <cstddef>
+#include <cstdint>
 
+#include "translator/Amount.h"
 #include "translator/Numeral_Form.h"
 
 namespace numwords {
@@ -10,8 +12,9 @@ namespace declension_rus {
 
 // The words of the Russian numerals in every case, in UTF-8 without their trailing space; е is
 // written for ё, as in "трех". Each word is written here alone: the report's dictionary, the forms
-// of the cardinal and the ordinals are made from these rows. A row is one word's six cases, nominative, genitive, dative,
-// accusative, instrumental, prepositional: the accusative is that of an inanimate noun.
+// of the cardinal and the ordinals are made from these rows. A row is one word's six cases,
+// nominative, genitive, dative, accusative, instrumental, prepositional: the accusative is that of
+// an inanimate noun.
 using Case_Row = const char* const[case_count];
 
 // Index i: the digit i + 1, masculine; and the feminine and neuter forms of 1 and 2.
@@ -35,6 +38,36 @@ inline int Scale_Form(int last_digit, bool teen) {
   if (last_digit >= 2 && last_digit <= 4) return 1;
   return 2;
 }
+
+// Zero, as an amount has it: "ноль рублей", "нолем рублей".
+extern const Case_Row zero;
+
+// A noun that numbers count, with its gender, which the count's words take: its singular and its
+// plural in every case.
+struct Noun {
+  Gender gender;
+  Case_Row singular;
+  Case_Row plural;
+};
+
+// The nouns of each currency, index the Currency: its unit and its minor unit (рубль, копейка).
+struct Currency_Nouns {
+  const Noun& unit;
+  const Noun& minor_unit;
+};
+extern const Currency_Nouns currency_nouns[currency_count];
+
+// Which form of a noun follows a count of it in a case, for its words and its digits alike ("21
+// рубль", "двадцати одного рубля", "22 рубля", "двадцати двух рублей"). After a count that ends in
+// 1 but not in 11, the singular of the case; else in the nominative and the accusative, the
+// genitive, singular after 2 to 4 and plural after the rest, and in the other cases the plural of
+// the case; after zero and after a whole thousand, million, billion or trillion, the genitive
+// plural in every case ("тысячей рублей", "нолем рублей").
+struct Noun_Form {
+  bool plural;
+  Grammatical_Case grammatical_case;
+};
+Noun_Form Counted_Noun(std::int64_t count, Grammatical_Case grammatical_case);
 
 // The ordinals: a stem, and an adjective's ending of one of three kinds.
 enum class Ending : unsigned char {

@@ -122,13 +122,18 @@ Numeral_Forms_rus::Numeral_Forms_rus(const Numeral_Form& form)
 }
 
 bool Numeral_Forms_rus::Translate(const Digit_List& digits, const Word_List& word_list) const {
-  Cardinal_Words_rus cardinal{*cardinals, own_units.get(), *word_list};
-  if (ordinal) {
-    Spell_By_Groups(*digits, Ordinal_Words_rus{ordinals, combining, cardinal});
-  } else {
-    Spell_By_Groups(*digits, cardinal);
-  }
+  Append_Words(*digits, *word_list);
   return !word_list->empty();
+}
+
+void Numeral_Forms_rus::Append_Words(const std::vector<int>& digits,
+                                     std::vector<std::string>& words) const {
+  Cardinal_Words_rus cardinal{*cardinals, own_units.get(), words};
+  if (ordinal) {
+    Spell_By_Groups(digits, Ordinal_Words_rus{ordinals, combining, cardinal});
+  } else {
+    Spell_By_Groups(digits, cardinal);
+  }
 }
 
 }  // namespace numwords

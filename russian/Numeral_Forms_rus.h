@@ -2,6 +2,8 @@
 #define NUMWORDS_RUSSIAN_NUMERAL_FORMS_RUS_H
 
 #include <boost/shared_ptr.hpp>
+#include <string>
+#include <vector>
 
 #include "russian/Dictionary_rus.h"
 #include "translator/Lists.h"
@@ -24,6 +26,9 @@ class Numeral_Forms_rus : public Numeral_Words {
   explicit Numeral_Forms_rus(const Numeral_Form& form);
 
   bool Translate(const Digit_List& digits, const Word_List& word_list) const override;
+
+  // Appends the words of the numeral that `digits` spell to `words`, as Translate does.
+  void Append_Words(const std::vector<int>& digits, std::vector<std::string>& words) const;
 
   // The words of one place of an ordinal; the index as in russian/Declension_rus.h, and of the
   // scales the group less 2.

@@ -56,7 +56,7 @@ TEST(Command_Line, ArgumentsAndWhatTheyAskFor) {
       {{"-wh"}, Request::help, {}},
       // A long option's name may be shortened to any beginning that no other option's shares.
       {{"--he"}, Request::help, {}},
-      {{"--h"}, Request::help, {}},
+      {{"--he"}, Request::help, {}},
       {{"--vers", "25"}, Request::version, {"25"}},
       {{"--v"}, Request::version, {}},
       {{"-w", "-l", "en"}, Request::dialogue, {}},
@@ -211,7 +211,9 @@ TEST(Command_Line, AWrongOptionRefusesTheWholeCommandLine) {
       // Every letter after '-', from the first to the last of each case; in a group of letters,
       // the unknown one alone, as getopt names it.
       {{"-x"}, "unknown option '[-x]" + see_help},
-      {{"-a"}, "unknown option '[-a]" + see_help},
+      {{"-b"}, "unknown option '[-b]" + see_help},
+      // A beginning that two names share: --help and --hyphens.
+      {{"--h"}, "unknown option '[--h]" + see_help},
       {{"-z"}, "unknown option '[-z]" + see_help},
       {{"-A"}, "unknown option '[-A]" + see_help},
       {{"-Z5"}, "unknown option '[-Z]" + see_help},

@@ -785,7 +785,11 @@ TEST(End_To_End, NumbersFromStandardInput) {
        Line_Refused(2, "x", not_digits_line)},
       {"among numbers", {"-w", "-l", "en", "1", "-", "3"}, "2\n", "one\ntwo\nthree\n", ""},
       {"twice", {"-w", "-l", "en", "-", "-"}, "1\n", "one\n", ""},
-      {"after --, a number", {"-w", "--", "-"}, "1\n", "", Argument_Refused("-", not_digits_line)},
+      {"after --, a number",
+       {"-w", "--", "-"},
+       "1\n",
+       "\n\n",
+       Argument_Refused("-", not_digits_line)},
   };
   for (const auto& c : cases) {
     const Process_Result result = Run_Program(c.input, With_Arguments(c.arguments));

@@ -182,21 +182,30 @@ TEST(Report_Operands, OutputThatFailsPartWayEndsTheRun) {
 TEST(Report_Operands, WhatTheOptionsAsk) {
   using Languages = Report_Options::Languages;
   const std::string russian_words = test::Console_Bytes("двадцать пять\n");
+  // With the words alone a refused argument keeps its line for each language, as a refused line
+  // of standard input does; the reports skip it.
   const struct {
     const char* name;
     Report_Options options;
     std::string out;
+    std::string refused;
   } cases[] = {
-      {"both", {Languages::both, false}, report_25},
-      {"Russian", {Languages::russian, false}, test::Console_Bytes(test::russian_block_25) + "\n"},
-      {"English", {Languages::english, false}, test::Console_Bytes(test::english_block_25) + "\n"},
-      {"words", {Languages::both, true}, russian_words + "twenty five\n"},
-      {"Russian words", {Languages::russian, true}, russian_words},
-      {"English words", {Languages::english, true}, "twenty five\n"},
+      {"both", {Languages::both, false}, report_25, ""},
+      {"Russian",
+       {Languages::russian, false},
+       test::Console_Bytes(test::russian_block_25) + "\n",
+       ""},
+      {"English",
+       {Languages::english, false},
+       test::Console_Bytes(test::english_block_25) + "\n",
+       ""},
+      {"words", {Languages::both, true}, russian_words + "twenty five\n", "\n\n"},
+      {"Russian words", {Languages::russian, true}, russian_words, "\n"},
+      {"English words", {Languages::english, true}, "twenty five\n", "\n"},
   };
   for (const auto& c : cases) {
     const Reported result = Report({"25", "0", standard_input}, "25\n", c.options);
-    EXPECT_EQ(result.out, c.out + c.out) << c.name;
+    EXPECT_EQ(result.out, c.out + c.refused + c.out) << c.name;
     EXPECT_EQ(result.errors, Refused("0", test::zero_line)) << c.name;
     EXPECT_EQ(result.status, 1) << c.name;
   }

@@ -2,6 +2,8 @@
 #define NUMWORDS_TRANSLATOR_LISTS_H
 
 #include <boost/shared_ptr.hpp>
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,14 @@ typedef boost::shared_ptr<std::vector<int>> Digit_List;
 // Output pieces written one after another with nothing between them: dictionary words (each
 // ending in its one space), fixed phrases and line ends.
 typedef boost::shared_ptr<std::vector<std::string>> Word_List;
+
+// The decimal digits of `value`, at least 1, into `digits`, most significant first.
+inline void Assign_Digits(std::int64_t value, std::vector<int>& digits) {
+  int reversed[19];
+  int* first = std::end(reversed);
+  for (std::int64_t rest = value; rest > 0; rest /= 10) *--first = static_cast<int>(rest % 10);
+  digits.assign(first, std::end(reversed));
+}
 
 }  // namespace numwords
 

@@ -26,6 +26,8 @@ struct Numeral_Form {
   bool ordinal = false;
   Gender gender = Gender::masculine;
   Grammatical_Case grammatical_case = Grammatical_Case::nominative;
+  // English style, not grammar: the compounds of tens and units with a hyphen ("twenty-one").
+  bool hyphens = false;
 };
 
 }  // namespace numwords

@@ -1,0 +1,46 @@
+#ifndef NUMWORDS_ENGLISH_AMOUNT_WORDS_ENG_H
+#define NUMWORDS_ENGLISH_AMOUNT_WORDS_ENG_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "english/Numeral_Forms_eng.h"
+#include "translator/Amount.h"
+#include "translator/Numeral_Form.h"
+
+namespace numwords {
+
+// An English amount as cheques and invoices write it, in sentence case: the whole part in words,
+// its noun, singular after exactly one and plural otherwise, "and", the minor part in two digits
+// or in words and its noun: "One thousand two hundred thirty four rubles and 56 kopecks".
+// English has no case: only the form's hyphens count.
+class Amount_Words_eng : public Amount_Words {
+ public:
+  Amount_Words_eng(const Numeral_Form& form, const Amount_Form& amount_form);
+
+  void Translate(const Amount& amount, const Word_List& word_list) const override;
+
+  // A currency's noun: its singular and its plural.
+  struct Noun {
+    const char* singular;
+    const char* plural;
+  };
+  // The nouns of each currency, index the Currency: its unit, then its minor unit.
+  static const Noun currency_nouns[currency_count][2];
+
+ private:
+  // The words or the two digits of `count`, and `noun` in the number that the count asks.
+  void Append(std::int64_t count, bool in_words, const Noun& noun,
+              std::vector<std::string>& words) const;
+
+  Numeral_Forms_eng numeral;
+  bool minor_in_words;
+  const Noun& unit;
+  const Noun& minor_unit;
+  mutable std::vector<int> digits;  // of a count, made anew for each
+};
+
+}  // namespace numwords
+
+#endif

@@ -1,0 +1,75 @@
+#include "russian/Amount_Words_rus.h"
+
+#include <boost/make_shared.hpp>
+#include <vector>
+
+#include "console/Console_Text.h"
+#include "russian/Declension_rus.h"
+#include "translator/Lists.h"
+
+namespace numwords {
+namespace {
+
+namespace table = declension_rus;
+
+Numeral_Form Cardinal_Of(const table::Noun& noun, Grammatical_Case grammatical_case) {
+  Numeral_Form form;
+  form.gender = noun.gender;
+  form.grammatical_case = grammatical_case;
+  return form;
+}
+
+// Each form of `noun` with its space, in Windows-1251: the singular's cases, then the plural's.
+Word_Table Forms_Of(const table::Noun& noun) {
+  Word_Table forms = boost::make_shared<std::vector<std::string>>();
+  for (const char* word : noun.singular) forms->push_back(Windows_1251_From_Utf8(word) + " ");
+  for (const char* word : noun.plural) forms->push_back(Windows_1251_From_Utf8(word) + " ");
+  return forms;
+}
+
+// The capital of a Windows-1251 letter: а to я and ё.
+void Capitalise(std::string& word) {
+  auto& first = reinterpret_cast<unsigned char&>(word[0]);
+  if (first >= 0xE0) {
+    first = static_cast<unsigned char>(first - 0x20);
+  } else if (first == 0xB8) {
+    first = 0xA8;
+  }
+}
+
+}  // namespace
+
+Amount_Words_rus::Counted::Counted(const table::Noun& noun, Grammatical_Case grammatical_case)
+    : numeral(Cardinal_Of(noun, grammatical_case)), noun_forms(Forms_Of(noun)) {}
+
+Amount_Words_rus::Amount_Words_rus(const Numeral_Form& form, const Amount_Form& amount_form)
+    : grammatical_case(form.grammatical_case),
+      minor_in_words(amount_form.minor_in_words),
+      zero(Windows_1251_From_Utf8(table::zero[static_cast<int>(form.grammatical_case)]) + " "),
+      units(table::currency_nouns[static_cast<int>(amount_form.currency)].unit,
+            form.grammatical_case),
+      minor_units(table::currency_nouns[static_cast<int>(amount_form.currency)].minor_unit,
+                  form.grammatical_case) {}
+
+void Amount_Words_rus::Append(const Counted& counted, std::int64_t count, bool in_words,
+                              std::vector<std::string>& words) const {
+  if (!in_words) {
+    words.push_back(Two_Digits(static_cast<int>(count)));
+  } else if (count == 0) {
+    words.push_back(zero);
+  } else {
+    Assign_Digits(count, digits);
+    counted.numeral.Append_Words(digits, words);
+  }
+  const table::Noun_Form noun = table::Counted_Noun(count, grammatical_case);
+  words.push_back(Word_At(counted.noun_forms, (noun.plural ? case_count : 0) +
+                                                  static_cast<int>(noun.grammatical_case)));
+}
+
+void Amount_Words_rus::Translate(const Amount& amount, const Word_List& word_list) const {
+  Append(units, amount.whole, true, *word_list);
+  Append(minor_units, amount.cents, minor_in_words, *word_list);
+  if (grammatical_case == Grammatical_Case::nominative) Capitalise(word_list->front());
+}
+
+}  // namespace numwords

@@ -1,0 +1,50 @@
+#ifndef NUMWORDS_RUSSIAN_AMOUNT_WORDS_RUS_H
+#define NUMWORDS_RUSSIAN_AMOUNT_WORDS_RUS_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "russian/Declension_rus.h"
+#include "russian/Numeral_Forms_rus.h"
+#include "translator/Amount.h"
+#include "translator/Numeral_Form.h"
+#include "translator/Word_Table.h"
+
+namespace numwords {
+
+// A Russian amount as payment documents write it: the whole part in words of its noun's gender,
+// the noun, the minor part in two digits or in words and its noun, each noun in the form that
+// its count asks (Counted_Noun): "Одна тысяча двести тридцать четыре рубля 56 копеек". In a case
+// other than the nominative every word takes that case ("двадцати одной тысячи рублей 00
+// копеек"), and the amount, which then follows a word of the sentence, begins in small letters.
+// Its words are Windows-1251, made once.
+class Amount_Words_rus : public Amount_Words {
+ public:
+  // Only the form's case counts.
+  Amount_Words_rus(const Numeral_Form& form, const Amount_Form& amount_form);
+
+  void Translate(const Amount& amount, const Word_List& word_list) const override;
+
+ private:
+  // A count's words and its noun.
+  struct Counted {
+    Counted(const declension_rus::Noun& noun, Grammatical_Case grammatical_case);
+    Numeral_Forms_rus numeral;  // in the noun's gender and the case
+    Word_Table noun_forms;      // the singular's six cases, then the plural's
+  };
+  // The words or the two digits of `count`, and its noun.
+  void Append(const Counted& counted, std::int64_t count, bool in_words,
+              std::vector<std::string>& words) const;
+
+  Grammatical_Case grammatical_case;
+  bool minor_in_words;
+  std::string zero;  // in the case
+  Counted units;
+  Counted minor_units;
+  mutable std::vector<int> digits;  // of a count, made anew for each
+};
+
+}  // namespace numwords
+
+#endif
