@@ -202,6 +202,41 @@ TEST(Command_Line, EveryDocumentedNameOfAGenderAndACase) {
                   [](const Numeral_Form& form) { return form.grammatical_case; });
 }
 
+// -a, and each of the amount's options, which imply it; --hyphens, which implies the words alone.
+TEST(Command_Line, AmountsAndHyphens) {
+  const struct {
+    std::vector<const char*> arguments;
+    bool amount;
+    Currency currency;
+    bool minor_in_words;
+    bool hyphens;
+  } cases[] = {
+      {{"-a", "1"}, true, Currency::rub, false, false},
+      {{"--amount", "1"}, true, Currency::rub, false, false},
+      {{"--am", "1"}, true, Currency::rub, false, false},
+      {{"--currency=usd", "1"}, true, Currency::usd, false, false},
+      {{"--currency", "EUR", "1"}, true, Currency::eur, false, false},
+      {{"--cu=Uah", "1"}, true, Currency::uah, false, false},
+      {{"--currency=kzt", "--currency=rub", "1"}, true, Currency::rub, false, false},
+      {{"--currency=KZT", "1"}, true, Currency::kzt, false, false},
+      {{"--minor=words", "1"}, true, Currency::rub, true, false},
+      {{"--minor", "Words", "--minor=digits", "1"}, true, Currency::rub, false, false},
+      {{"--hyphens", "1"}, false, Currency::rub, false, true},
+      {{"--hy", "-a", "-c", "gen", "1"}, true, Currency::rub, false, true},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (const char* argument : c.arguments) shown += std::string(" ") + argument;
+    const Command_Line command = Parsed(c.arguments);
+    EXPECT_EQ(command.request, Request::numbers) << shown;
+    EXPECT_TRUE(command.options.words_only) << shown;
+    EXPECT_EQ(command.options.amount, c.amount) << shown;
+    EXPECT_EQ(command.options.amount_form.currency, c.currency) << shown;
+    EXPECT_EQ(command.options.amount_form.minor_in_words, c.minor_in_words) << shown;
+    EXPECT_EQ(command.options.form.hyphens, c.hyphens) << shown;
+  }
+}
+
 TEST(Command_Line, AWrongOptionRefusesTheWholeCommandLine) {
   const std::string see_help = "'; see 'numwords --help'.";
   const struct {
@@ -223,6 +258,14 @@ TEST(Command_Line, AWrongOptionRefusesTheWholeCommandLine) {
       {{"-x", "-y"}, "unknown option '[-x]" + see_help},
       {{"--bogus", "-l", "xx"}, "unknown option '[--bogus]" + see_help},
       {{"25", "--bogus"}, "unknown option '[--bogus]" + see_help},
+      // The amount's options, and the forms an amount has not.
+      {{"--currency=RUR", "1"}, "unknown currency '[RUR]'; use RUB, USD, EUR, UAH or KZT."},
+      {{"--currency"}, "option '[--currency]' needs a currency; use RUB, USD, EUR, UAH or KZT."},
+      {{"--minor=cent", "1"}, "unknown minor '[cent]'; use digits or words."},
+      {{"-a", "-o", "1"}, "an amount has no ordinal; leave out -o.[]"},
+      {{"-o", "--currency=eur", "1"}, "an amount has no ordinal; leave out -o.[]"},
+      {{"--minor=words", "-g", "f", "1"},
+       "an amount takes its gender from its currency; leave out -g.[]"},
       {{"--help", "--helpme"}, "unknown option '[--helpme]" + see_help},
       {{"--5"}, "unknown option '[--5]" + see_help},
       {{"--=en"}, "unknown option '[--=en]" + see_help},

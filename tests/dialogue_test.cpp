@@ -9,6 +9,7 @@
 #include <streambuf>
 #include <string>
 
+#include "driver/Amount_Grammar.h"
 #include "tests/Console_Bytes.h"
 #include "tests/Expected_Blocks.h"
 #include "tests/Test_Inputs.h"
@@ -97,6 +98,39 @@ TEST(Dialogue, EveryFailureWritesItsLineAndWaitsForOneKey) {
     EXPECT_EQ(result.key_waits, 1) << c.input;
     EXPECT_EQ(result.errors, "") << c.input;
   }
+}
+
+// An amount is read from the number's line, empty lines before it skipped and the lines after
+// it left; a refused one gets its message alone, as a number does, and the key wait.
+TEST(Dialogue, AnAmountsLine) {
+  Report_Options options{Report_Options::Languages::english, true};
+  options.amount = true;
+  const struct {
+    const char* input;
+    std::string output;
+    int status;
+  } cases[] = {
+      {"\n 1 234,5 \nabc\n", "\nOne thousand two hundred thirty four rubles and 50 kopecks\n", 0},
+      {"12.500\n", std::string(ambiguous_amount_message) + "\n", 1},
+      {"1,00x\n", std::string(not_an_amount_message) + "\n", 1},
+  };
+  for (const auto& c : cases) {
+    Input_Buffer in(test::Reading(c.input));
+    std::ostringstream out;
+    std::ostringstream errors;
+    int key_waits = 0;
+    const int status = Run_Dialogue(
+        in, out, errors, [&key_waits](std::ostream&) { ++key_waits; }, false, options);
+    EXPECT_EQ(out.str(), prompt_line + c.output) << c.input;
+    EXPECT_EQ(status, c.status) << c.input;
+    EXPECT_EQ(key_waits, 1) << c.input;
+  }
+  Input_Buffer in(test::Reading("\n 1 234,5 \nabc\n"));
+  std::ostringstream out;
+  std::ostringstream errors;
+  Run_Dialogue(
+      in, out, errors, [](std::ostream&) {}, false, options);
+  EXPECT_EQ(test::Rest_Of(in), "abc\n");
 }
 
 // Blanks and empty lines before the number are skipped, whatever kind of blank they hold.

@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "driver/Amount_Grammar.h"
 #include "tests/Child_Process.h"
 #include "tests/Environment_Setting.h"
 #include "tests/Expected_Blocks.h"
@@ -729,6 +730,55 @@ TEST(End_To_End, ReportsAsTheOptionsAsk) {
        "2000000\n",
        prompt_line + std::string("\nдвумя миллионами\n"),
        0},
+      // Amounts of money, as payment documents write them.
+      {"-a",
+       {"-a", "1234.56"},
+       "",
+       "Одна тысяча двести тридцать четыре рубля 56 копеек\n"
+       "One thousand two hundred thirty four rubles and 56 kopecks\n",
+       0},
+      {"--amount -c gen -l ru, grouped",
+       {"--amount", "-c", "gen", "-l", "ru", "21 000,00"},
+       "",
+       "двадцати одной тысячи рублей 00 копеек\n",
+       0},
+      {"--currency=Uah -c acc",
+       {"--currency=Uah", "-c", "acc", "1,21"},
+       "",
+       "одну гривну 21 копейку\nOne hryvnia and 21 kopiykas\n",
+       0},
+      {"--currency usd --minor=words --hyphens -l en",
+       {"--currency", "usd", "--minor=words", "--hyphens", "-l", "en", "34.21", "0"},
+       "",
+       "Thirty-four dollars and twenty-one cents\nZero dollars and zero cents\n",
+       0},
+      {"--minor words, --curr kzt",
+       {"--minor", "words", "--curr", "KZT", "-l", "ru", "2.02"},
+       "",
+       "Два тенге два тиына\n",
+       0},
+      {"-a -, a line each, CRLF",
+       {"-a", "-l", "en", "-"},
+       "1'234'567.89\r\n\n0,5\r\n",
+       "One million two hundred thirty four thousand five hundred sixty seven rubles and 89 "
+       "kopecks\n\nZero rubles and 50 kopecks\n",
+       0},
+      {"the dialogue, -a -l ru",
+       {"-a", "-l", "ru"},
+       "\n  1 000 000,01\n",
+       prompt_line + std::string("\nОдин миллион рублей 01 копейка\n"),
+       0},
+      // The English compounds hyphenated in every mode of the words alone, never in the report.
+      {"--hyphens",
+       {"--hyphens", "-l", "en", "21", "134000"},
+       "",
+       "twenty-one\none hundred thirty-four thousand\n",
+       0},
+      {"--hyphens -o",
+       {"--hyphens", "-o", "-l", "en", "21", "99000"},
+       "",
+       "twenty-first\nninety-nine thousandth\n",
+       0},
   };
   for (const auto& c : cases) {
     const Process_Result result = Run_Program(c.input, With_Arguments(c.arguments));
@@ -755,6 +805,20 @@ TEST(End_To_End, NumbersFromStandardInput) {
     std::string err;
   } cases[] = {
       {"blank lines", {"-w", "-l", "en", "-"}, "\n1\n \t\n\n2\n", "\none\n\n\ntwo\n", ""},
+      {"a refused argument keeps its line too",
+       {"-w", "-l", "ru", "5", "abc", "7"},
+       "",
+       "пять\n\nсемь\n",
+       Argument_Refused("abc", not_digits_line)},
+      {"refused amounts, each with its line",
+       {"-a", "-l", "ru", "1,234", "-", "7"},
+       "abc\n12.5\n1.005\n99999999999999\n1,2345\n",
+       "\n\nДвенадцать рублей 50 копеек\n\n\n\nСемь рублей 00 копеек\n",
+       Argument_Refused("1,234", numwords::ambiguous_amount_message) +
+           Line_Refused(1, "abc", numwords::not_an_amount_message) +
+           Line_Refused(3, "1.005", numwords::ambiguous_amount_message) +
+           Line_Refused(4, "99999999999999", numwords::amount_above_message) +
+           Line_Refused(5, "1,2345", numwords::amount_decimals_message)},
       {"refused lines",
        {"-w", "-l", "en", "-"},
        "1\n0\n\nabc\n" + long_line + "\n3\n",
@@ -829,6 +893,12 @@ TEST(End_To_End, WrongOptionsOfTheReport) {
       {{"--case=x", "-"}, "numwords: unknown case 'x'; use nom, gen, dat, acc, ins or pre.\n"},
       {{"-g", "pl", "25"}, "numwords: gender 'pl' is only for ordinals; add -o.\n"},
       {{"25", "-c"}, "numwords: option '-c' needs a case; use nom, gen, dat, acc, ins or pre.\n"},
+      {{"--currency=rur", "1"},
+       "numwords: unknown currency 'rur'; use RUB, USD, EUR, UAH or KZT.\n"},
+      {{"-a", "--minor=cents", "1"}, "numwords: unknown minor 'cents'; use digits or words.\n"},
+      {{"-a", "-o", "1"}, "numwords: an amount has no ordinal; leave out -o.\n"},
+      {{"-g", "m", "--currency=usd", "-"},
+       "numwords: an amount takes its gender from its currency; leave out -g.\n"},
   };
   for (const auto& c : cases) {
     const Process_Result result = Run_Program("25\n", With_Arguments(c.arguments));
