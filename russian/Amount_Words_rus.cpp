@@ -12,18 +12,25 @@ namespace {
 
 namespace table = declension_rus;
 
-Numeral_Form Cardinal_Of(const table::Noun& noun, Grammatical_Case grammatical_case) {
+// The cardinal that counts `noun`, in the amount's case and style.
+Numeral_Form Cardinal_Of(const table::Noun& noun, const Numeral_Form& amount) {
   Numeral_Form form;
   form.gender = noun.gender;
-  form.grammatical_case = grammatical_case;
+  form.grammatical_case = amount.grammatical_case;
+  form.yo = amount.yo;
+  form.literary = amount.literary;
   return form;
 }
 
 // Each form of `noun` with its space, in Windows-1251: the singular's cases, then the plural's.
-Word_Table Forms_Of(const table::Noun& noun) {
+Word_Table Forms_Of(const table::Noun& noun, bool yo) {
   Word_Table forms = boost::make_shared<std::vector<std::string>>();
-  for (const char* word : noun.singular) forms->push_back(Windows_1251_From_Utf8(word) + " ");
-  for (const char* word : noun.plural) forms->push_back(Windows_1251_From_Utf8(word) + " ");
+  for (const char* word : noun.singular) {
+    forms->push_back(Windows_1251_From_Utf8(table::Spelled(word, yo) + " "));
+  }
+  for (const char* word : noun.plural) {
+    forms->push_back(Windows_1251_From_Utf8(table::Spelled(word, yo) + " "));
+  }
   return forms;
 }
 
@@ -39,17 +46,18 @@ void Capitalise(std::string& word) {
 
 }  // namespace
 
-Amount_Words_rus::Counted::Counted(const table::Noun& noun, Grammatical_Case grammatical_case)
-    : numeral(Cardinal_Of(noun, grammatical_case)), noun_forms(Forms_Of(noun)) {}
+Amount_Words_rus::Counted::Counted(const table::Noun& noun, const Numeral_Form& form)
+    : numeral(Cardinal_Of(noun, form)), noun_forms(Forms_Of(noun, form.yo)) {}
 
 Amount_Words_rus::Amount_Words_rus(const Numeral_Form& form, const Amount_Form& amount_form)
     : grammatical_case(form.grammatical_case),
       minor_in_words(amount_form.minor_in_words),
-      zero(Windows_1251_From_Utf8(table::zero[static_cast<int>(form.grammatical_case)]) + " "),
+      zero(Windows_1251_From_Utf8(
+               table::Spelled(table::zero[static_cast<int>(form.grammatical_case)], form.yo) + " ")),
       units(table::currency_nouns[static_cast<int>(amount_form.currency)].unit,
-            form.grammatical_case),
+            form),
       minor_units(table::currency_nouns[static_cast<int>(amount_form.currency)].minor_unit,
-                  form.grammatical_case) {}
+                  form) {}
 
 void Amount_Words_rus::Append(const Counted& counted, std::int64_t count, bool in_words,
                               std::vector<std::string>& words) const {

@@ -29,7 +29,7 @@ class Amount_Words_rus : public Amount_Words {
  private:
   // A count's words and its noun.
   struct Counted {
-    Counted(const declension_rus::Noun& noun, Grammatical_Case grammatical_case);
+    Counted(const declension_rus::Noun& noun, const Numeral_Form& form);
     Numeral_Forms_rus numeral;  // in the noun's gender and the case
     Word_Table noun_forms;      // the singular's six cases, then the plural's
   };

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "translator/Amount.h"
 #include "translator/Numeral_Form.h"
@@ -10,12 +11,17 @@
 namespace numwords {
 namespace declension_rus {
 
-// The words of the Russian numerals in every case, in UTF-8 without their trailing space; е is
-// written for ё, as in "трех". Each word is written here alone: the report's dictionary, the forms
-// of the cardinal and the ordinals are made from these rows. A row is one word's six cases,
+// The words of the Russian numerals in every case, in UTF-8 without their trailing space, with ё
+// where the word has it ("трёх"), which Spelled turns into е but where ё is asked for. Each word is
+// written here alone: the report's dictionary, the forms of the cardinal and the ordinals and the
+// amounts' nouns are made from these rows. A row is one word's six cases,
 // nominative, genitive, dative, accusative, instrumental, prepositional: the accusative is that of
 // an inanimate noun.
 using Case_Row = const char* const[case_count];
+
+// A word of these rows as it is written: with ё, as books and speech write it (`yo`), or with е
+// for it, as documents and the report do ("трёх", "трех").
+std::string Spelled(const std::string& word, bool yo);
 
 // Index i: the digit i + 1, masculine; and the feminine and neuter forms of 1 and 2.
 extern const Case_Row units[9];
@@ -29,6 +35,10 @@ extern const Case_Row hundreds[9];
 // Index s: the scale word of group s + 2, thousand to trillion; f: its form after a count that
 // ends in 1, in 2 to 4, in anything else (11 to 19 included).
 extern const Case_Row scales[4][3];
+
+// The instrumental of a thousand counted by no word, the numeral's "тысячью" ("с тысячью
+// книгами"), where after a count it is the noun's "тысячей".
+extern const char* const bare_thousand_instrumental;
 
 // Which form of a scale word follows a count, from the count's last two digits: form 0 after
 // 1 (тысяча), form 1 after 2 to 4 (тысячи), form 2 after anything else and after 11 to 19 (тысяч).

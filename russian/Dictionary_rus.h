@@ -15,8 +15,8 @@ class Dictionary_rus {
   // The words of the report: the nominative.
   Dictionary_rus();
   // The words of a cardinal in `grammatical_case`, each scale word's three forms those that
-  // follow its counts in that case.
-  explicit Dictionary_rus(Grammatical_Case grammatical_case);
+  // follow its counts in that case; with ё where a word has it, if `yo`.
+  explicit Dictionary_rus(Grammatical_Case grammatical_case, bool yo = false);
   virtual ~Dictionary_rus() {}
 
   // Index i: the digit i + 1; of the feminine units, одна and две, only 1 and 2.

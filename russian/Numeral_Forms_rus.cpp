@@ -15,15 +15,18 @@ namespace {
 
 namespace table = declension_rus;
 
-// The words in Windows-1251, each followed by `after`.
-Word_Table Words(const std::vector<std::string>& utf8_words, const char* after = " ") {
+// The words in Windows-1251, with ё where they have it if `yo`, each followed by `after`.
+Word_Table Words(const std::vector<std::string>& utf8_words, bool yo, const char* after = " ") {
   Word_Table words = boost::make_shared<std::vector<std::string>>();
-  for (const std::string& word : utf8_words) words->push_back(Windows_1251_From_Utf8(word + after));
+  for (const std::string& word : utf8_words) {
+    words->push_back(Windows_1251_From_Utf8(table::Spelled(word, yo) + after));
+  }
   return words;
 }
 
-// The number's own units in a gender and case: 1 and 2 take their forms of the gender.
-Word_Table Own_Units(Gender gender, int case_index) {
+// The number's own units in a gender and case: 1 and 2 take their forms of the gender; an
+// animate accusative's masculine 1 is its genitive, одного.
+Word_Table Own_Units(Gender gender, int case_index, bool animate, bool yo) {
   std::vector<std::string> words;
   for (const table::Case_Row& row : table::units) words.emplace_back(row[case_index]);
   if (gender == Gender::feminine) {
@@ -31,8 +34,10 @@ Word_Table Own_Units(Gender gender, int case_index) {
     words[1] = table::two_feminine[case_index];
   } else if (gender == Gender::neuter) {
     words[0] = table::one_neuter[case_index];
+  } else if (animate) {
+    words[0] = table::units[0][static_cast<int>(Grammatical_Case::genitive)];
   }
-  return Words(words);
+  return Words(words, yo);
 }
 
 // Each stem with its ending of the gender and case.
@@ -42,19 +47,20 @@ std::string With_Ending(const table::Ordinal_Stem& stem, int gender_index, int c
 }
 
 template <std::size_t count>
-Word_Table Ordinals(const table::Ordinal_Stem (&stems)[count], int gender_index, int case_index) {
+Word_Table Ordinals(const table::Ordinal_Stem (&stems)[count], int gender_index, int case_index,
+                    bool yo) {
   std::vector<std::string> words;
   for (const table::Ordinal_Stem& stem : stems) {
     words.push_back(With_Ending(stem, gender_index, case_index));
   }
-  return Words(words);
+  return Words(words, yo);
 }
 
 template <std::size_t count>
-Word_Table Combining(const table::Case_Row (&rows)[count]) {
+Word_Table Combining(const table::Case_Row (&rows)[count], bool yo) {
   std::vector<std::string> words;
   for (const table::Case_Row& row : rows) words.emplace_back(table::Combining_Form(row));
-  return Words(words, "");
+  return Words(words, yo, "");
 }
 
 // The ordinal's words: the cardinal's where more words follow, the ordinal's last word, and the
@@ -98,27 +104,47 @@ struct Ordinal_Words_rus {
 
 Numeral_Forms_rus::Numeral_Forms_rus(const Numeral_Form& form)
     : ordinal(form.ordinal),
-      cardinals(boost::make_shared<Dictionary_rus>(form.ordinal ? Grammatical_Case::nominative
-                                                                : form.grammatical_case)) {
-  const int case_index = static_cast<int>(form.grammatical_case);
+      cardinals(boost::make_shared<Dictionary_rus>(
+          form.ordinal ? Grammatical_Case::nominative : form.grammatical_case, form.yo)) {
+  using C = Grammatical_Case;
+  const bool animate = form.animate && form.grammatical_case == C::accusative;
+  style.literary = form.literary;
   if (!ordinal) {
-    if (form.gender != Gender::masculine) own_units = Own_Units(form.gender, case_index);
+    const int case_index = static_cast<int>(form.grammatical_case);
+    if (form.gender != Gender::masculine || animate) {
+      own_units = Own_Units(form.gender, case_index, animate, form.yo);
+      style.own_units = own_units.get();
+    }
+    // 2, 3 and 4 alone count animate nouns in the genitive: "вижу двух студентов".
+    if (animate) {
+      alone_units = Own_Units(form.gender, static_cast<int>(C::genitive), false, form.yo);
+      style.alone_units = alone_units.get();
+    }
+    if (form.literary && form.grammatical_case == C::instrumental) {
+      bare_thousand = boost::make_shared<std::string>(
+          Windows_1251_From_Utf8(std::string(table::bare_thousand_instrumental) + " "));
+      style.bare_thousand = bare_thousand.get();
+    }
     return;
   }
+  // The animate accusative of a masculine or plural ordinal is its genitive: "первого ученика".
+  const bool like_genitive =
+      animate && (form.gender == Gender::masculine || form.gender == Gender::plural);
+  const int case_index = static_cast<int>(like_genitive ? C::genitive : form.grammatical_case);
   const int gender_index = static_cast<int>(form.gender);
-  ordinals.units = Ordinals(table::unit_ordinals, gender_index, case_index);
-  ordinals.teens = Ordinals(table::teen_ordinals, gender_index, case_index);
-  ordinals.tens = Ordinals(table::ten_ordinals, gender_index, case_index);
+  ordinals.units = Ordinals(table::unit_ordinals, gender_index, case_index, form.yo);
+  ordinals.teens = Ordinals(table::teen_ordinals, gender_index, case_index, form.yo);
+  ordinals.tens = Ordinals(table::ten_ordinals, gender_index, case_index, form.yo);
   std::vector<std::string> hundreds;
   for (std::size_t i = 0; i < 9; ++i) {
     hundreds.push_back(With_Ending(table::Hundred_Ordinal(i), gender_index, case_index));
   }
-  ordinals.hundreds = Words(hundreds);
-  ordinals.scales = Ordinals(table::scale_ordinals, gender_index, case_index);
-  combining.units = Combining(table::units);
-  combining.teens = Combining(table::teens);
-  combining.tens = Combining(table::tens);
-  combining.hundreds = Combining(table::hundreds);
+  ordinals.hundreds = Words(hundreds, form.yo);
+  ordinals.scales = Ordinals(table::scale_ordinals, gender_index, case_index, form.yo);
+  combining.units = Combining(table::units, form.yo);
+  combining.teens = Combining(table::teens, form.yo);
+  combining.tens = Combining(table::tens, form.yo);
+  combining.hundreds = Combining(table::hundreds, form.yo);
 }
 
 bool Numeral_Forms_rus::Translate(const Digit_List& digits, const Word_List& word_list) const {
@@ -128,7 +154,7 @@ bool Numeral_Forms_rus::Translate(const Digit_List& digits, const Word_List& wor
 
 void Numeral_Forms_rus::Append_Words(const std::vector<int>& digits,
                                      std::vector<std::string>& words) const {
-  Cardinal_Words_rus cardinal{*cardinals, own_units.get(), words};
+  Cardinal_Words_rus cardinal(*cardinals, style, words);
   if (ordinal) {
     Spell_By_Groups(digits, Ordinal_Words_rus{ordinals, combining, cardinal});
   } else {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "russian/Cardinal_Words_rus.h"
 #include "russian/Dictionary_rus.h"
 #include "translator/Lists.h"
 #include "translator/Numeral_Form.h"
@@ -19,7 +20,9 @@ namespace numwords {
 // form's gender. The ordinal keeps the words before its last as the nominative cardinal has
 // them, and makes the last one an adjective of the form's gender and case; a number that ends in
 // a whole thousand, million, billion or trillion ends in one word fused of that group's count,
-// in its combining forms, and the scale's ordinal ("двадцатиоднотысячный").
+// in its combining forms, and the scale's ordinal ("двадцатиоднотысячный"). The form may ask for
+// ё, for the literary bare thousand ("тысяча", "тысяча первый", "с тысячью книгами"), and for the
+// accusative of an animate noun ("двадцать одного", "двух", "первого").
 class Numeral_Forms_rus : public Numeral_Words {
  public:
   // `form`'s gender is plural only for an ordinal.
@@ -44,7 +47,10 @@ class Numeral_Forms_rus : public Numeral_Words {
   bool ordinal;
   // The cardinal's words in the form's case, or for an ordinal those before its last word.
   boost::shared_ptr<const Dictionary_rus> cardinals;
-  Word_Table own_units;  // the cardinal's own units in a gender other than the masculine
+  Cardinal_Words_rus::Style style;  // which points into the words below
+  Word_Table own_units;    // the cardinal's own units in a gender, or of an animate noun
+  Word_Table alone_units;  // those of a number that is one digit, of an animate noun
+  boost::shared_ptr<const std::string> bare_thousand;
   Tables ordinals;       // the ordinal's last word, in its gender and case
   Tables combining;      // a fused word's count, without a space after each; no scales
 };

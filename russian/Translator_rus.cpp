@@ -29,7 +29,7 @@ bool Translator_rus::Print_Words(std::ostream& out, Word_List word_list) {
 bool Translator_rus::Clear() { return Clear_Lists(words, decimal_digits, octal_digits); }
 
 bool Translator_rus::Translate(Digit_List digits, Word_List word_list) {
-  Spell_By_Groups(*digits, Cardinal_Words_rus{*dictionary, nullptr, *word_list});
+  Spell_By_Groups(*digits, Cardinal_Words_rus(*dictionary, {}, *word_list));
   return !word_list->empty();
 }
 

@@ -28,6 +28,12 @@ struct Numeral_Form {
   Grammatical_Case grammatical_case = Grammatical_Case::nominative;
   // English style, not grammar: the compounds of tens and units with a hyphen ("twenty-one").
   bool hyphens = false;
+  // Russian as books and speech write it: ё where the word has it ("трёх"), and a thousand,
+  // million, billion or trillion counted by 1 alone without its "одна" or "один".
+  bool yo = false;
+  bool literary = false;
+  // The accusative of an animate noun ("вижу двадцать одного студента"), with that case only.
+  bool animate = false;
 };
 
 }  // namespace numwords
