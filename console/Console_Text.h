@@ -40,6 +40,16 @@ constexpr std::size_t longest_character = 4;
 // the cut can be judged.
 void Console_Write_Input(std::ostream& out, const std::string& typed, std::size_t shown_bytes);
 
+// What the user typed as an argument, such as the value of an option, in UTF-8, so that it can be
+// matched with names in UTF-8: on POSIX systems converted from the locale's character set (its
+// bytes as they are where they are no text of that set), on Windows as it is.
+std::string Utf8_From_Typed(const std::string& typed);
+
+// The byte that stands for a no-break space (U+00A0) in what the user types, where a character
+// takes one byte (0xA0 in CP1251 and ISO-8859-5, 0x9A in KOI8-R); -1 where it takes more, as in
+// UTF-8.
+int Typed_No_Break_Space();
+
 #ifdef _WIN32
 // A UTF-16 text, such as a command-line argument, in UTF-8.
 std::string Utf8_From_Wide(const wchar_t* text);

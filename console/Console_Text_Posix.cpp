@@ -83,6 +83,23 @@ void Console_Write_Input(std::ostream& out, const std::string& typed, std::size_
   Write_Quoted(out, typed, shown_bytes);
 }
 
+std::string Utf8_From_Typed(const std::string& typed) {
+  const std::string& character_set = Locale_Character_Set();
+  if (character_set == "UTF-8") return typed;
+  static Code_Page_Converter converter("UTF-8", character_set.c_str());
+  std::string utf8;
+  return converter.Convert(typed, utf8) ? utf8 : typed;
+}
+
+int Typed_No_Break_Space() {
+  const std::string& character_set = Locale_Character_Set();
+  if (character_set == "UTF-8") return -1;
+  Code_Page_Converter converter(character_set.c_str(), "UTF-8");
+  std::string space;
+  if (!converter.Convert("\xC2\xA0", space) || space.size() != 1) return -1;
+  return static_cast<unsigned char>(space[0]);
+}
+
 std::string Windows_1251_From_Utf8(const std::string& utf8_text) {
   static Code_Page_Converter converter("CP1251", "UTF-8");
   std::string result;

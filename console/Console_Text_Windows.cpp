@@ -105,6 +105,11 @@ void Console_Write_Input(std::ostream& out, const std::string& typed, std::size_
   Write_Quoted(out, console != 0 ? console : GetOEMCP(), typed, shown_bytes);
 }
 
+// The arguments come as UTF-16 and are kept in UTF-8.
+std::string Utf8_From_Typed(const std::string& typed) { return typed; }
+
+int Typed_No_Break_Space() { return -1; }
+
 std::string Utf8_From_Wide(const wchar_t* text) {
   std::string utf8;
   // UTF-8 has a form for every character; a lone surrogate becomes U+FFFD.

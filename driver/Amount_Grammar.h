@@ -19,14 +19,16 @@ inline constexpr char amount_above_message[] = "the amount is above 999999999999
 // another and then `end`; a line feed ends the amount's line. Blanks (space, tab,
 // CR, VT, FF) may stand around it, and with `skip_lines` empty lines before it too. The whole
 // part is digits, which may be grouped by threes with one separator throughout: a space, U+00A0
-// or U+202F in UTF-8, an apostrophe, or the one of '.' and ',' that is not the decimal mark. Then
+// or U+202F in UTF-8 (or U+00A0 as the one byte `no_break_space` of a single-byte character
+// set), an apostrophe, or the one of '.' and ',' that is not the decimal mark. Then
 // may come the decimal mark and one or two digits, one being tenths. With both '.' and ',' the
 // last one is the decimal mark; a lone '.' or ',' before exactly three digits, after a whole part
 // of one to three that does not begin with 0, is ambiguous. Throws std::runtime_error with one of
 // the messages above. With `only_blanks`, it says whether there was nothing but white space, which
 // is no amount either.
 template <class Next>
-Amount Read_Amount(Next next, int end, bool skip_lines, bool* only_blanks = nullptr) {
+Amount Read_Amount(Next next, int end, bool skip_lines, int no_break_space = -1,
+                   bool* only_blanks = nullptr) {
   const auto blank = [](int c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
   };
@@ -45,7 +47,7 @@ Amount Read_Amount(Next next, int end, bool skip_lines, bool* only_blanks = null
   enum Kind : int {
     none,
     space,
-    no_break_space,
+    no_break_space_kind,
     narrow_no_break_space,
     apostrophe,
     dot,
@@ -81,9 +83,12 @@ Amount Read_Amount(Next next, int end, bool skip_lines, bool* only_blanks = null
     } else if (c == '\'' || c == '.' || c == ',') {
       kind = c == '\'' ? apostrophe : c == '.' ? dot : comma;
       c = next();
+    } else if (no_break_space >= 0 && c == no_break_space) {
+      kind = no_break_space_kind;
+      c = next();
     } else if (c == 0xC2) {
       if (next() != 0xA0) refuse(not_an_amount_message);
-      kind = no_break_space;
+      kind = no_break_space_kind;
       c = next();
     } else if (c == 0xE2) {
       if (next() != 0x80 || next() != 0xAF) refuse(not_an_amount_message);

@@ -3,23 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "console/Console_Text.h"
+
 namespace numwords {
 namespace {
 
 const char* const see_help = "'; see 'numwords --help'.";
 
 bool Is_Letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-char Lower_Case(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// Whether `value` is `code` in any case of its letters, as language codes are matched.
-bool Same_Code(const std::string& value, const char* code) {
-  std::size_t i = 0;
-  for (; i < value.size() && code[i] != '\0'; ++i) {
-    if (Lower_Case(value[i]) != code[i]) return false;
-  }
-  return i == value.size() && code[i] == '\0';
-}
 
 // The options, each with its letter (none for '\0') and its long name, and for one that takes a
 // value what the value is and which values there are, as its refusals say them; what they do is
@@ -35,7 +26,10 @@ enum class Option : std::uint8_t {
   amount,
   currency,
   minor,
-  hyphens
+  hyphens,
+  literary,
+  yo,
+  animate
 };
 
 struct Option_Name {
@@ -52,20 +46,29 @@ const Option_Name option_names[] = {
     {Option::words, 'w', "words", nullptr, nullptr},
     {Option::language, 'l', "language", "language", "use ru or en."},
     {Option::ordinal, 'o', "ordinal", nullptr, nullptr},
-    {Option::gender, 'g', "gender", "gender", "use m, f, n or pl."},
-    {Option::grammatical_case, 'c', "case", "case", "use nom, gen, dat, acc, ins or pre."},
+    {Option::gender, 'g', "gender", "gender", "use m, f, n or pl, or м, ж, с or мн."},
+    {Option::grammatical_case, 'c', "case", "case",
+     "use nom, gen, dat, acc, ins or pre, or им, род, дат, вин, тв or пр."},
     {Option::amount, 'a', "amount", nullptr, nullptr},
     {Option::currency, '\0', "currency", "currency", "use RUB, USD, EUR, UAH or KZT."},
     {Option::minor, '\0', "minor", "minor", "use digits or words."},
     {Option::hyphens, '\0', "hyphens", nullptr, nullptr},
+    {Option::literary, '\0', "literary", nullptr, nullptr},
+    {Option::yo, '\0', "yo", nullptr, nullptr},
+    {Option::animate, '\0', "animate", nullptr, nullptr},
 };
 
-// The names of a gender or a case: a short one and a long one in English, in Latin letters of
-// any case, then the same in Russian, in UTF-8.
+// The names of a value of an option: for a gender or a case a short one and a long one in
+// English, then the same in Russian, in UTF-8; nullptr after the last.
 template <class Value>
 struct Value_Names {
   Value value;
   const char* names[4];
+};
+
+const Value_Names<Report_Options::Languages> language_names[] = {
+    {Report_Options::Languages::russian, {"ru", nullptr}},
+    {Report_Options::Languages::english, {"en", nullptr}},
 };
 
 const Value_Names<Gender> gender_names[] = {
@@ -84,33 +87,68 @@ const Value_Names<Grammatical_Case> case_names[] = {
     {Grammatical_Case::prepositional, {"pre", "prepositional", "пр", "предложный"}},
 };
 
-// The value that `typed` names among `values`, into `value`; false for none.
+const Value_Names<Currency> currency_names[] = {
+    {Currency::rub, {"rub", nullptr}}, {Currency::usd, {"usd", nullptr}},
+    {Currency::eur, {"eur", nullptr}}, {Currency::uah, {"uah", nullptr}},
+    {Currency::kzt, {"kzt", nullptr}},
+};
+
+const Value_Names<bool> minor_names[] = {
+    {false, {"digits", nullptr}},
+    {true, {"words", nullptr}},
+};
+
+// A UTF-8 text with its Latin and Cyrillic capitals made small.
+std::string Small_Letters(const std::string& text) {
+  std::string small;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const unsigned next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0U;
+    if (c >= 'A' && c <= 'Z') {
+      small += static_cast<char>(c - 'A' + 'a');
+    } else if (c == 0xD0 && next >= 0x90 && next <= 0xAF) {
+      // А to П become а to п, in the same block; Р to Я, р to я in the next one.
+      small += static_cast<char>(next <= 0x9F ? 0xD0 : 0xD1);
+      small += static_cast<char>(next <= 0x9F ? next + 0x20 : next - 0x20);
+      ++i;
+    } else if (c == 0xD0 && next == 0x81) {  // Ё
+      small += "\xD1\x91";
+      ++i;
+    } else {
+      small += static_cast<char>(c);
+    }
+  }
+  return small;
+}
+
+// The value that `typed` (UTF-8) names among `values`, into `value`; false for none. A name is
+// matched in any case of its letters, whole, or else shortened to a beginning that names one
+// value alone, as a long option is; a whole name wins over the beginning of another ("м", the
+// masculine, though "мн" and "мужской" begin with it).
 template <class Value, std::size_t count>
 bool Named_Value(const std::string& typed, const Value_Names<Value> (&values)[count],
                  Value& value) {
+  const std::string small = Small_Letters(typed);
+  if (small.empty()) return false;
   for (const Value_Names<Value>& named : values) {
     for (const char* name : named.names) {
-      if (Same_Code(typed, name)) {
+      if (name != nullptr && small == name) {
         value = named.value;
         return true;
       }
     }
   }
-  return false;
-}
-
-// The currency whose ISO 4217 code `typed` is, in any case of its letters, into `currency`;
-// false for none.
-bool Currency_Named(const std::string& typed, Currency& currency) {
-  for (std::size_t i = 0; i < currency_count; ++i) {
-    std::string code = currency_codes[i];
-    for (char& c : code) c = Lower_Case(c);
-    if (Same_Code(typed, code.c_str())) {
-      currency = static_cast<Currency>(i);
-      return true;
+  const Value_Names<Value>* found = nullptr;
+  for (const Value_Names<Value>& named : values) {
+    for (const char* name : named.names) {
+      if (name == nullptr || std::string(name).compare(0, small.size(), small) != 0) continue;
+      if (found != nullptr && found != &named) return false;
+      found = &named;
     }
   }
-  return false;
+  if (found == nullptr) return false;
+  value = found->value;
+  return true;
 }
 
 // The option that `name` names, as getopt_long finds it: its whole name, or else a beginning of
@@ -172,6 +210,14 @@ class Parser {
         Refuse("an amount has no ordinal; leave out -o.", "", "");
       } else if (gender_given) {
         Refuse("an amount takes its gender from its currency; leave out -g.", "", "");
+      }
+    }
+    // Only the accusative tells an animate noun from an inanimate one.
+    if (command.request != Request::refused && command.options.form.animate) {
+      if (command.options.form.grammatical_case != Grammatical_Case::accusative) {
+        Refuse("--animate is for the accusative; add -c acc.", "", "");
+      } else if (command.options.amount) {
+        Refuse("money is not animate; leave out --animate.", "", "");
       }
     }
     // The plural is an ordinal's gender only, wherever -o stands.
@@ -251,9 +297,10 @@ class Parser {
            std::string("'; ") + option.choices);
   }
 
+  // `value` as typed: in the locale's character set, to be shown as it is.
   void Apply(const Option_Name& option, const std::string& value) {
-    using Languages = Report_Options::Languages;
     Numeral_Form& form = command.options.form;
+    const std::string typed = option.value == nullptr ? value : Utf8_From_Typed(value);
     switch (option.option) {
       case Option::help:
         help = true;
@@ -265,11 +312,7 @@ class Parser {
         command.options.words_only = true;
         break;
       case Option::language:
-        if (Same_Code(value, "ru")) {
-          command.options.languages = Languages::russian;
-        } else if (Same_Code(value, "en")) {
-          command.options.languages = Languages::english;
-        } else {
+        if (!Named_Value(typed, language_names, command.options.languages)) {
           Refuse_Value(option, value);
         }
         break;
@@ -279,13 +322,13 @@ class Parser {
         command.options.words_only = true;
         break;
       case Option::gender:
-        if (!Named_Value(value, gender_names, form.gender)) Refuse_Value(option, value);
+        if (!Named_Value(typed, gender_names, form.gender)) Refuse_Value(option, value);
         plural_typed = value;
         gender_given = true;
         command.options.words_only = true;
         break;
       case Option::grammatical_case:
-        if (!Named_Value(value, case_names, form.grammatical_case)) Refuse_Value(option, value);
+        if (!Named_Value(typed, case_names, form.grammatical_case)) Refuse_Value(option, value);
         command.options.words_only = true;
         break;
       // An amount is written in words alone too; its currency and its minor part ask for one.
@@ -293,23 +336,31 @@ class Parser {
         Ask_For_Amount();
         break;
       case Option::currency:
-        if (!Currency_Named(value, command.options.amount_form.currency)) {
+        if (!Named_Value(typed, currency_names, command.options.amount_form.currency)) {
           Refuse_Value(option, value);
         }
         Ask_For_Amount();
         break;
       case Option::minor:
-        if (Same_Code(value, "digits")) {
-          command.options.amount_form.minor_in_words = false;
-        } else if (Same_Code(value, "words")) {
-          command.options.amount_form.minor_in_words = true;
-        } else {
+        if (!Named_Value(typed, minor_names, command.options.amount_form.minor_in_words)) {
           Refuse_Value(option, value);
         }
         Ask_For_Amount();
         break;
       case Option::hyphens:
         form.hyphens = true;
+        command.options.words_only = true;
+        break;
+      case Option::literary:
+        form.literary = true;
+        command.options.words_only = true;
+        break;
+      case Option::yo:
+        form.yo = true;
+        command.options.words_only = true;
+        break;
+      case Option::animate:
+        form.animate = true;
         command.options.words_only = true;
         break;
     }

@@ -26,7 +26,7 @@ void Run(Input_Buffer& in, std::ostream& out, std::ostream& errors, bool prompt_
   }
 
   if (options.amount) {
-    report.Load(Read_Amount_Line(in));
+    report.Load(Read_Amount_Line(in, Typed_No_Break_Space()));
   } else {
     report.Load(Read_Number_Line(in));
   }

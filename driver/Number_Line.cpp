@@ -82,7 +82,7 @@ std::int64_t Read_Number_Line(Input_Buffer& in) {
   return Bounded(Read_Value(Characters_Of(in)));
 }
 
-bool Read_Input_Line(Input_Buffer& in, Input_Line& line, bool amount) {
+bool Read_Input_Line(Input_Buffer& in, Input_Line& line, bool amount, int no_break_space) {
   if (in.Peek() == end_of_input) {
     if (in.Error() != 0) throw Input_Error(in.Error());
     return false;
@@ -107,7 +107,7 @@ bool Read_Input_Line(Input_Buffer& in, Input_Line& line, bool amount) {
   line.blank = false;
   try {
     if (amount) {
-      line.amount = Read_Amount(next, end_of_input, false, &line.blank);
+      line.amount = Read_Amount(next, end_of_input, false, no_break_space, &line.blank);
     } else {
       line.value = Bounded(Read_Value(next, &line.blank));
     }
@@ -120,19 +120,19 @@ bool Read_Input_Line(Input_Buffer& in, Input_Line& line, bool amount) {
   return true;
 }
 
-Amount Read_Amount_Line(Input_Buffer& in) {
+Amount Read_Amount_Line(Input_Buffer& in, int no_break_space) {
   in.Skip_Byte_Order_Mark();
-  return Read_Amount(Characters_Of(in), end_of_input, true);
+  return Read_Amount(Characters_Of(in), end_of_input, true, no_break_space);
 }
 
-Amount Amount_Of_Argument(const std::string& argument) {
+Amount Amount_Of_Argument(const std::string& argument, int no_break_space) {
   if (argument.find('\n') != std::string::npos) throw std::runtime_error(not_an_amount_message);
   std::size_t next = Byte_Order_Mark_Size(argument);
   return Read_Amount(
       [&argument, &next] {
         return next < argument.size() ? static_cast<unsigned char>(argument[next++]) : end_of_input;
       },
-      end_of_input, false);
+      end_of_input, false, no_break_space);
 }
 
 std::int64_t Number_Of_Argument(const std::string& argument) {

@@ -40,8 +40,9 @@ std::int64_t Number_Of_Argument(const std::string& argument);
 
 // The amount of the dialogue's line, and of an argument, by the rule of Read_Amount
 // (driver/Amount_Grammar.h), as Read_Number_Line and Number_Of_Argument read a number.
-Amount Read_Amount_Line(Input_Buffer& in);
-Amount Amount_Of_Argument(const std::string& argument);
+// `no_break_space` is the byte of a no-break space in a single-byte character set, or -1.
+Amount Read_Amount_Line(Input_Buffer& in, int no_break_space = -1);
+Amount Amount_Of_Argument(const std::string& argument, int no_break_space = -1);
 
 // One line of standard input's numbers, or amounts, as Read_Input_Line judges it.
 struct Input_Line {
@@ -66,7 +67,8 @@ struct Input_Line {
 // of the number's line, or of an amount's; a line is never held whole, whatever its length.
 // False, with nothing read, when the input has ended; throws Input_Error when it could not be
 // read.
-bool Read_Input_Line(Input_Buffer& in, Input_Line& line, bool amount = false);
+bool Read_Input_Line(Input_Buffer& in, Input_Line& line, bool amount = false,
+                     int no_break_space = -1);
 
 }  // namespace numwords
 

@@ -22,13 +22,14 @@ class Operand_Reports {
         errors(error_out),
         report(options),
         amounts(options.amount),
+        no_break_space(options.amount ? Typed_No_Break_Space() : -1),
         flush_each_report(flush_each) {}
 
   // Each of these throws Output_Error when the output has failed, which ends the run.
   void Report_Argument(const char* number) {
     try {
       if (amounts) {
-        report.Load(Amount_Of_Argument(number));
+        report.Load(Amount_Of_Argument(number, no_break_space));
       } else {
         report.Load(Number_Of_Argument(number));
       }
@@ -52,7 +53,7 @@ class Operand_Reports {
     input.Read_On();
     input.Skip_Byte_Order_Mark();
     try {
-      while (Read_Input_Line(input, line, amounts)) {
+      while (Read_Input_Line(input, line, amounts, no_break_space)) {
         ++line_number;
         if (line.blank) {
           report.Write_Blank(out);
@@ -115,6 +116,7 @@ class Operand_Reports {
   std::ostream& errors;
   Number_Report report;
   bool amounts;  // each number is an amount
+  int no_break_space;
   bool flush_each_report;
   Input_Line line;
   unsigned long long line_number = 0;

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cstring>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,21 @@ const int standard_input = 0;
 const int standard_output = 1;
 const int standard_error = 2;
 
+// A message of the program's own, in UTF-8: as it is where it is ASCII, else as Russian text goes
+// out, or as it is where the system cannot convert it.
+void Write_Message(std::ostream& out, const std::string& utf8) {
+  const bool ascii = std::all_of(utf8.begin(), utf8.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (!ascii) {
+    try {
+      numwords::Console_Write(out, numwords::Windows_1251_From_Utf8(utf8));
+      return;
+    } catch (const std::logic_error&) {
+    }
+  }
+  out << utf8;
+}
+
 int Run(int argc, const char* const argv[]) {
   using numwords::Command_Line;
   const Command_Line command = Command_Line::Parse(argc, argv);
@@ -32,9 +49,12 @@ int Run(int argc, const char* const argv[]) {
   switch (command.request) {
     case Command_Line::Request::refused:
       // What the user typed is shown as typed, as a refused number is.
-      errors << "numwords: " << command.refusal_before;
+      // What the program says may name Russian values: it goes out as Russian text does.
+      errors << "numwords: ";
+      Write_Message(errors, command.refusal_before);
       numwords::Console_Write_Argument(errors, command.refused);
-      errors << command.refusal_after << '\n';
+      Write_Message(errors, command.refusal_after);
+      errors << '\n';
       return 2;
     case Command_Line::Request::help:
       out << numwords::Usage_Text();

@@ -54,6 +54,28 @@ TEST(Amount_Of_Argument, AcceptsTheWaysAmountsAreWritten) {
   }
 }
 
+// A no-break space of a single-byte character set groups digits where it is that set's.
+TEST(Amount_Of_Argument, NoBreakSpaceOfASingleByteSet) {
+  EXPECT_EQ(Amount_Of_Argument("1\x9a"
+                               "234,50",
+                               0x9A)
+                .whole,
+            1234);
+  EXPECT_EQ(Amount_Of_Argument("1\xa0"
+                               "234\xa0"
+                               "567",
+                               0xA0)
+                .whole,
+            1234567);
+  EXPECT_THROW(Amount_Of_Argument("1\x9a"
+                                  "234,50"),
+               std::runtime_error);
+  EXPECT_THROW(Amount_Of_Argument("1\xa0"
+                                  "234",
+                                  0x9A),
+               std::runtime_error);
+}
+
 TEST(Amount_Of_Argument, RefusesWhatItCannotReadForSure) {
   const struct {
     const char* text;

@@ -90,7 +90,8 @@ TEST(Command_Line, OptionsOfTheReport) {
       {{"-wlen", "-"}, Languages::english, true, {"(standard input)"}},
       // Shortened names; language codes in any case.
       {{"--lang=en", "25"}, Languages::english, false, {"25"}},
-      {{"--l", "ru", "25"}, Languages::russian, false, {"25"}},
+      {{"--la", "ru", "25"}, Languages::russian, false, {"25"}},
+      {{"-l", "E", "25"}, Languages::english, false, {"25"}},
       {{"--wor", "25"}, Languages::both, true, {"25"}},
       {{"-l", "RU", "25"}, Languages::russian, false, {"25"}},
       {{"-lEn", "25"}, Languages::english, false, {"25"}},
@@ -145,6 +146,22 @@ TEST(Command_Line, FormsOfTheWords) {
       {{"-c", "им", "25"}, false, G::masculine, C::nominative},
       {{"-c", "род", "-c", "вин", "25"}, false, G::masculine, C::accusative},
       {{"-o", "-g", "n", "-c", "pre", "-l", "ru", "25"}, true, G::neuter, C::prepositional},
+      // A value shortened to a beginning that names it alone, Cyrillic in any case too; a whole
+      // short name wins over the beginning of a longer one.
+      {{"-g", "fem", "25"}, false, G::feminine, C::nominative},
+      {{"-g", "Ж", "25"}, false, G::feminine, C::nominative},
+      {{"-g", "ЖЕН", "25"}, false, G::feminine, C::nominative},
+      {{"-g", "Средн", "25"}, false, G::neuter, C::nominative},
+      {{"-g", "м", "25"}, false, G::masculine, C::nominative},
+      {{"-g", "му", "25"}, false, G::masculine, C::nominative},
+      {{"-o", "-g", "мно", "25"}, true, G::plural, C::nominative},
+      {{"-c", "prep", "25"}, false, G::masculine, C::prepositional},
+      {{"-c", "p", "25"}, false, G::masculine, C::prepositional},
+      {{"--case=genitiv", "25"}, false, G::masculine, C::genitive},
+      {{"-c", "Род", "25"}, false, G::masculine, C::genitive},
+      {{"-c", "РОДИТЕЛЬНЫЙ", "25"}, false, G::masculine, C::genitive},
+      {{"-c", "предл", "25"}, false, G::masculine, C::prepositional},
+      {{"-c", "ТВ", "25"}, false, G::masculine, C::instrumental},
   };
   for (const auto& c : cases) {
     std::string shown;
@@ -277,8 +294,8 @@ TEST(Command_Line, AWrongOptionRefusesTheWholeCommandLine) {
       {{"--language="}, "unknown language '[]'; use ru or en."},
       {{"-l", ""}, "unknown language '[]'; use ru or en."},
       {{"-l", "rus"}, "unknown language '[rus]'; use ru or en."},
-      {{"-lr"}, "unknown language '[r]'; use ru or en."},
-      {{"--lang=e"}, "unknown language '[e]'; use ru or en."},
+      {{"-lx"}, "unknown language '[x]'; use ru or en."},
+      {{"--lang=rus"}, "unknown language '[rus]'; use ru or en."},
       {{"-l", "RUS"}, "unknown language '[RUS]'; use ru or en."},
       {{"25", "-l"}, "option '[-l]' needs a language; use ru or en."},
       {{"-wl"}, "option '[-l]' needs a language; use ru or en."},
@@ -288,18 +305,26 @@ TEST(Command_Line, AWrongOptionRefusesTheWholeCommandLine) {
       {{"--wo=x"}, "option '[--words]' takes no value; see 'numwords --help'."},
       {{"--help=x"}, "option '[--help]' takes no value; see 'numwords --help'."},
       {{"--ordinal=x"}, "option '[--ordinal]' takes no value; see 'numwords --help'."},
-      // A gender or a case is one of its names, and nothing else: no beginning of one, no
-      // Russian name in capitals.
-      {{"-g", "x"}, "unknown gender '[x]'; use m, f, n or pl."},
-      {{"-g", "fem"}, "unknown gender '[fem]'; use m, f, n or pl."},
-      {{"-g", ""}, "unknown gender '[]'; use m, f, n or pl."},
-      {{"-g", "Ж"}, "unknown gender '[Ж]'; use m, f, n or pl."},
-      {{"-c", "x"}, "unknown case '[x]'; use nom, gen, dat, acc, ins or pre."},
-      {{"--case=genitiv"}, "unknown case '[genitiv]'; use nom, gen, dat, acc, ins or pre."},
-      {{"-c", "p"}, "unknown case '[p]'; use nom, gen, dat, acc, ins or pre."},
-      {{"-g"}, "option '[-g]' needs a gender; use m, f, n or pl."},
-      {{"--gender"}, "option '[--gender]' needs a gender; use m, f, n or pl."},
-      {{"-oc"}, "option '[-c]' needs a case; use nom, gen, dat, acc, ins or pre."},
+      // A gender or a case is one of its names or a beginning of one, and nothing else.
+      {{"-g", "x"}, "unknown gender '[x]'; use m, f, n or pl, or м, ж, с or мн."},
+      {{"-g", "feminin3"}, "unknown gender '[feminin3]'; use m, f, n or pl, or м, ж, с or мн."},
+      {{"-g", ""}, "unknown gender '[]'; use m, f, n or pl, or м, ж, с or мн."},
+      {{"-g", "жк"}, "unknown gender '[жк]'; use m, f, n or pl, or м, ж, с or мн."},
+      {{"-c", "x"},
+       "unknown case '[x]'; use nom, gen, dat, acc, ins or pre, or им, род, дат, вин, тв or пр."},
+      {{"--case=genitives"},
+       "unknown case '[genitives]'; use nom, gen, dat, acc, ins or pre, or им, род, дат, вин, тв "
+       "or пр."},
+      {{"-c", "родит2"},
+       "unknown case '[родит2]'; use nom, gen, dat, acc, ins or pre, or им, род, дат, вин, тв or "
+       "пр."},
+      {{"-g"}, "option '[-g]' needs a gender; use m, f, n or pl, or м, ж, с or мн."},
+      {{"--gender"}, "option '[--gender]' needs a gender; use m, f, n or pl, or м, ж, с or мн."},
+      {{"-oc"},
+       "option '[-c]' needs a case; use nom, gen, dat, acc, ins or pre, or им, род, дат, вин, тв "
+       "or пр."},
+      // A beginning that two values share.
+      {{"--currency=u", "1"}, "unknown currency '[u]'; use RUB, USD, EUR, UAH or KZT."},
       // The plural is an ordinal's gender alone, wherever -o would stand.
       {{"-g", "pl", "25"}, "gender '[pl]' is only for ordinals; add -o."},
       {{"-g", "мн", "-c", "gen"}, "gender '[мн]' is only for ordinals; add -o."},

@@ -768,6 +768,38 @@ TEST(End_To_End, ReportsAsTheOptionsAsk) {
        "\n  1 000 000,01\n",
        prompt_line + std::string("\nОдин миллион рублей 01 копейка\n"),
        0},
+      // Russian as books and speech write it, and the animate accusative.
+      {"--literary", {"--literary", "-l", "ru", "1000", "1001"}, "", "тысяча\nтысяча один\n", 0},
+      {"--literary -o -c pre",
+       {"--literary", "-o", "-c", "pre", "-l", "ru", "1990"},
+       "",
+       "тысяча девятьсот девяностом\n",
+       0},
+      {"--literary -a",
+       {"--literary", "-a", "-l", "ru", "1000"},
+       "",
+       "Тысяча рублей 00 копеек\n",
+       0},
+      {"--yo",
+       {"--yo", "-c", "gen", "-l", "ru", "34", "300"},
+       "",
+       "тридцати четырёх\nтрёхсот\n",
+       0},
+      {"--yo -o",
+       {"--yo", "-o", "-l", "ru", "4", "23000"},
+       "",
+       "четвёртый\nдвадцатитрёхтысячный\n",
+       0},
+      {"--animate -c acc",
+       {"--animate", "-c", "acc", "-l", "ru", "21", "2", "22"},
+       "",
+       "двадцать одного\nдвух\nдвадцать два\n",
+       0},
+      {"--animate -c acc -o",
+       {"--animate", "-c", "acc", "-o", "-l", "ru", "1"},
+       "",
+       "первого\n",
+       0},
       // The English compounds hyphenated in every mode of the words alone, never in the report.
       {"--hyphens",
        {"--hyphens", "-l", "en", "21", "134000"},
@@ -889,14 +921,23 @@ TEST(End_To_End, WrongOptionsOfTheReport) {
       {{"-wx"}, "numwords: unknown option '-x'; see 'numwords --help'.\n"},
       {{"-x", "-y"}, "numwords: unknown option '-x'; see 'numwords --help'.\n"},
       {{"-l", "rus", "25"}, "numwords: unknown language 'rus'; use ru or en.\n"},
-      {{"-g", "x", "25"}, "numwords: unknown gender 'x'; use m, f, n or pl.\n"},
-      {{"--case=x", "-"}, "numwords: unknown case 'x'; use nom, gen, dat, acc, ins or pre.\n"},
+      {{"-g", "x", "25"}, "numwords: unknown gender 'x'; use m, f, n or pl, or м, ж, с or мн.\n"},
+      {{"--case=x", "-"},
+       "numwords: unknown case 'x'; use nom, gen, dat, acc, ins or pre, or им, род, дат, вин, тв "
+       "or пр.\n"},
       {{"-g", "pl", "25"}, "numwords: gender 'pl' is only for ordinals; add -o.\n"},
-      {{"25", "-c"}, "numwords: option '-c' needs a case; use nom, gen, dat, acc, ins or pre.\n"},
+      {{"25", "-c"},
+       "numwords: option '-c' needs a case; use nom, gen, dat, acc, ins or pre, or им, род, дат, "
+       "вин, тв or пр.\n"},
       {{"--currency=rur", "1"},
        "numwords: unknown currency 'rur'; use RUB, USD, EUR, UAH or KZT.\n"},
       {{"-a", "--minor=cents", "1"}, "numwords: unknown minor 'cents'; use digits or words.\n"},
       {{"-a", "-o", "1"}, "numwords: an amount has no ordinal; leave out -o.\n"},
+      {{"--animate", "25"}, "numwords: --animate is for the accusative; add -c acc.\n"},
+      {{"--animate", "-c", "gen", "25"},
+       "numwords: --animate is for the accusative; add -c acc.\n"},
+      {{"--animate", "-c", "acc", "-a", "1"},
+       "numwords: money is not animate; leave out --animate.\n"},
       {{"-g", "m", "--currency=usd", "-"},
        "numwords: an amount takes its gender from its currency; leave out -g.\n"},
   };
@@ -1219,6 +1260,21 @@ TEST_P(End_To_End_Locale, TextInTheLocalesCharacterSet) {
   const Process_Result refused = Run_Program("", With_Arguments({c.typed}));
   EXPECT_EQ(refused.err, Argument_Refused(c.shown, not_digits_line));
   EXPECT_EQ(refused.status, 1);
+  // What the user types is read in that character set too: the values of options, Russian in
+  // any case and shortened, and the no-break space that groups an amount's digits.
+  const auto in_set = [&c](const std::string& utf8) {
+    std::string typed;
+    EXPECT_TRUE(numwords::test::Convert(utf8, c.written, typed, "UTF-8")) << utf8;
+    return typed;
+  };
+  const Process_Result values = Run_Program(
+      "", With_Arguments({"-g", in_set("Женск"), "-c", in_set("РОД"), "-l", "ru", "21"}));
+  EXPECT_EQ(utf8_of(values.out), "двадцати одной\n");
+  EXPECT_EQ(values.status, 0);
+  const Process_Result amount =
+      Run_Program("", With_Arguments({"-a", "-l", "en", in_set("1\u00a0234,5")}));
+  EXPECT_EQ(amount.out, "One thousand two hundred thirty four rubles and 50 kopecks\n");
+  EXPECT_EQ(amount.status, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
