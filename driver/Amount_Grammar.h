@@ -17,7 +17,7 @@ inline constexpr char amount_above_message[] = "the amount is above 999999999999
 
 // Reads an amount, an exact decimal string, from `next()`, which gives one byte (0 to 255) after
 // another and then `end`; a line feed ends the amount's line. Blanks (space, tab,
-// CR, VT, FF) may stand around it, and with `skip_lines` empty lines before it too. The whole
+// CR, VT, FF) may stand around it, and empty lines before it. The whole
 // part is digits, which may be grouped by threes with one separator throughout: a space, U+00A0
 // or U+202F in UTF-8 (or U+00A0 as the one byte `no_break_space` of a single-byte character
 // set), an apostrophe, or the one of '.' and ',' that is not the decimal mark. Then
@@ -27,8 +27,7 @@ inline constexpr char amount_above_message[] = "the amount is above 999999999999
 // the messages above. With `only_blanks`, it says whether there was nothing but white space, which
 // is no amount either.
 template <class Next>
-Amount Read_Amount(Next next, int end, bool skip_lines, int no_break_space = -1,
-                   bool* only_blanks = nullptr) {
+Amount Read_Amount(Next next, int end, int no_break_space = -1, bool* only_blanks = nullptr) {
   const auto blank = [](int c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
   };
@@ -37,7 +36,7 @@ Amount Read_Amount(Next next, int end, bool skip_lines, int no_break_space = -1,
   const std::int64_t cap = 100000000000000;  // above every whole part that is accepted
 
   int c = next();
-  while (blank(c) || (skip_lines && c == '\n')) c = next();
+  while (blank(c) || c == '\n') c = next();
   if (only_blanks != nullptr) *only_blanks = c == end;
   if (!digit(c)) refuse(not_an_amount_message);
   // A first group of grouped digits never begins with 0: "0.001" has decimals.

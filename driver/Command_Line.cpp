@@ -29,7 +29,9 @@ enum class Option : std::uint8_t {
   hyphens,
   literary,
   yo,
-  animate
+  animate,
+  date,
+  year
 };
 
 struct Option_Name {
@@ -56,6 +58,8 @@ const Option_Name option_names[] = {
     {Option::literary, '\0', "literary", nullptr, nullptr},
     {Option::yo, '\0', "yo", nullptr, nullptr},
     {Option::animate, '\0', "animate", nullptr, nullptr},
+    {Option::date, '\0', "date", nullptr, nullptr},
+    {Option::year, '\0', "year", nullptr, nullptr},
 };
 
 // The names of a value of an option: for a gender or a case a short one and a long one in
@@ -212,6 +216,17 @@ class Parser {
         Refuse("an amount takes its gender from its currency; leave out -g.", "", "");
       }
     }
+    // A date's words are ordinals of their own genders; an operand is of one kind.
+    const Report_Options& options = command.options;
+    if (command.request != Request::refused && (options.date || options.year)) {
+      if (options.amount || (options.date && options.year)) {
+        Refuse("choose one of -a, --date and --year.", "", "");
+      } else if (options.form.ordinal) {
+        Refuse("a date is already ordinal; leave out -o.", "", "");
+      } else if (gender_given) {
+        Refuse("a date takes its genders from its words; leave out -g.", "", "");
+      }
+    }
     // Only the accusative tells an animate noun from an inanimate one.
     if (command.request != Request::refused && command.options.form.animate) {
       if (command.options.form.grammatical_case != Grammatical_Case::accusative) {
@@ -361,6 +376,14 @@ class Parser {
         break;
       case Option::animate:
         form.animate = true;
+        command.options.words_only = true;
+        break;
+      case Option::date:
+        command.options.date = true;
+        command.options.words_only = true;
+        break;
+      case Option::year:
+        command.options.year = true;
         command.options.words_only = true;
         break;
     }

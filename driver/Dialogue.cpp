@@ -25,11 +25,8 @@ void Run(Input_Buffer& in, std::ostream& out, std::ostream& errors, bool prompt_
     errors << std::endl;
   }
 
-  if (options.amount) {
-    report.Load(Read_Amount_Line(in, Typed_No_Break_Space()));
-  } else {
-    report.Load(Read_Number_Line(in));
-  }
+  const Reading reading{Kind_Of(options), options.words_only ? Typed_No_Break_Space() : -1};
+  report.Load(Read_Operand_Line(in, reading));
   out << std::endl;
   Check_Written(out);
   report.Write(out);

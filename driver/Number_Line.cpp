@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "driver/Amount_Grammar.h"
+#include "driver/Date_Grammar.h"
 #include "storage/Storage_Values.h"
 
 namespace numwords {
@@ -55,15 +56,108 @@ std::int64_t Read_Value(Next next, bool* only_blanks = nullptr) {
   return negative ? -value : value;
 }
 
+std::int64_t Bounded(std::int64_t value) {
+  if (value > largest_value) throw std::runtime_error(size_message);
+  return value;
+}
+
+// A number of the words alone, from `next()` as for Read_Value: white space and empty lines, an
+// optional sign (+, -, or U+2212 in UTF-8), digits that may be grouped by threes with one
+// separator throughout (a space, U+00A0 or U+202F in UTF-8, or `no_break_space`, an apostrophe, a
+// comma), and blanks to the line's end. Zero is a number; one beyond 9999999999999 either way is
+// refused with the size message, anything else with the not-digits message.
+template <class Next>
+std::int64_t Read_Words_Number(Next next, int no_break_space, bool* only_blanks = nullptr) {
+  const auto refuse = [] { throw std::runtime_error(not_digits_message); };
+  const auto digit = [](int c) { return c >= '0' && c <= '9'; };
+  int c = next();
+  while (Space_Before(c)) c = next();
+  if (only_blanks != nullptr) *only_blanks = c == end_of_input;
+  bool negative = false;
+  if (c == '+' || c == '-') {
+    negative = c == '-';
+    c = next();
+  } else if (c == 0xE2) {  // U+2212, the minus sign
+    if (next() != 0x88 || next() != 0x92) refuse();
+    negative = true;
+    c = next();
+  }
+  if (!digit(c)) refuse();
+  const std::int64_t cap = largest_value + 1;
+  std::int64_t magnitude = 0;
+  int separator = -1;  // the first separator's first byte, which every other one repeats
+  int groups = 0;
+  int group_digits = 0;
+  while (true) {
+    for (; digit(c); c = next()) {
+      magnitude = magnitude >= cap ? cap : magnitude * 10 + (c - '0');
+      ++group_digits;
+    }
+    int kind = c;
+    if (c == ' ') {
+      c = next();
+      if (!digit(c)) break;  // blanks after the number
+    } else if (c == '\'' || c == ',' || (no_break_space >= 0 && c == no_break_space)) {
+      c = next();
+    } else if (c == 0xC2) {
+      if (next() != 0xA0) refuse();
+      c = next();
+    } else if (c == 0xE2) {
+      if (next() != 0x80 || next() != 0xAF) refuse();
+      c = next();
+    } else {
+      break;
+    }
+    // Groups of three after the first of one to three, one separator throughout.
+    if (!digit(c) || (separator >= 0 && kind != separator)) refuse();
+    if (groups == 0 ? group_digits > 3 : group_digits != 3) refuse();
+    separator = kind;
+    ++groups;
+    group_digits = 0;
+  }
+  if (groups > 0 && group_digits != 3) refuse();
+  for (; c != '\n' && c != end_of_input; c = next()) {
+    if (!Blank_On_Line(c)) refuse();
+  }
+  if (magnitude > largest_value) throw std::runtime_error(size_message);
+  return negative ? -magnitude : magnitude;
+}
+
+// A year, 1 to 9999, of --year: a plain number.
+const char* const not_a_year_message = "not a year; write a year from 1 to 9999.";
+
+// What `reading` asks for, from `next()` as for Read_Value.
+template <class Next>
+Operand_Value Read_Operand(Next next, const Reading& reading, bool* only_blanks = nullptr) {
+  Operand_Value value;
+  switch (reading.kind) {
+    case Line_Kind::number:
+      value.number = Bounded(Read_Value(next, only_blanks));
+      break;
+    case Line_Kind::words_number:
+      value.number = Read_Words_Number(next, reading.no_break_space, only_blanks);
+      break;
+    case Line_Kind::amount:
+      value.amount = Read_Amount(next, end_of_input, reading.no_break_space, only_blanks);
+      break;
+    case Line_Kind::date:
+      value.date = Read_Date(next, end_of_input, only_blanks);
+      break;
+    case Line_Kind::year: {
+      const std::int64_t year = Read_Words_Number(next, -1, only_blanks);
+      if (year < 1 || year > 9999) throw std::runtime_error(not_a_year_message);
+      value.date.year = static_cast<int>(year);
+      break;
+    }
+  }
+  return value;
+}
+
 // The bytes of a byte-order mark at the start of an argument, which are skipped.
 std::size_t Byte_Order_Mark_Size(const std::string& argument) {
   return argument.compare(0, byte_order_mark_size, byte_order_mark) == 0 ? byte_order_mark_size : 0;
 }
 
-std::int64_t Bounded(std::int64_t value) {
-  if (value > largest_value) throw std::runtime_error(size_message);
-  return value;
-}
 
 // The characters of `in` one at a time, so that no length of the line is held, and the lines
 // after it stay in the buffer; a read that fails throws Input_Error.
@@ -77,12 +171,12 @@ auto Characters_Of(Input_Buffer& in) {
 
 }  // namespace
 
-std::int64_t Read_Number_Line(Input_Buffer& in) {
+Operand_Value Read_Operand_Line(Input_Buffer& in, const Reading& reading) {
   in.Skip_Byte_Order_Mark();
-  return Bounded(Read_Value(Characters_Of(in)));
+  return Read_Operand(Characters_Of(in), reading);
 }
 
-bool Read_Input_Line(Input_Buffer& in, Input_Line& line, bool amount, int no_break_space) {
+bool Read_Input_Line(Input_Buffer& in, Input_Line& line, const Reading& reading) {
   if (in.Peek() == end_of_input) {
     if (in.Error() != 0) throw Input_Error(in.Error());
     return false;
@@ -91,7 +185,7 @@ bool Read_Input_Line(Input_Buffer& in, Input_Line& line, bool amount, int no_bre
   std::size_t size = 0;  // the bytes of the line before its line feed
   int last = end_of_input;
   bool ended = false;
-  // Read_Value takes no byte after the line's end; the rest of a refused line is read after it.
+  // The rules take no byte after the line's end; the rest of a refused line is read after it.
   const auto next = [&in, &line, &size, &last, &ended]() -> int {
     const int c = in.Get();
     if (c == end_of_input || c == '\n') {
@@ -106,11 +200,7 @@ bool Read_Input_Line(Input_Buffer& in, Input_Line& line, bool amount, int no_bre
   };
   line.blank = false;
   try {
-    if (amount) {
-      line.amount = Read_Amount(next, end_of_input, false, no_break_space, &line.blank);
-    } else {
-      line.value = Bounded(Read_Value(next, &line.blank));
-    }
+    line.value = Read_Operand(next, reading, &line.blank);
   } catch (const std::runtime_error& refusal) {
     line.refusal = refusal.what();
   }
@@ -120,27 +210,20 @@ bool Read_Input_Line(Input_Buffer& in, Input_Line& line, bool amount, int no_bre
   return true;
 }
 
-Amount Read_Amount_Line(Input_Buffer& in, int no_break_space) {
-  in.Skip_Byte_Order_Mark();
-  return Read_Amount(Characters_Of(in), end_of_input, true, no_break_space);
-}
-
-Amount Amount_Of_Argument(const std::string& argument, int no_break_space) {
-  if (argument.find('\n') != std::string::npos) throw std::runtime_error(not_an_amount_message);
+Operand_Value Operand_Of_Argument(const std::string& argument, const Reading& reading) {
+  if (argument.find('\n') != std::string::npos) {
+    const char* const refusal = reading.kind == Line_Kind::amount ? not_an_amount_message
+                                : reading.kind == Line_Kind::date ? not_a_date_message
+                                : reading.kind == Line_Kind::year ? not_a_year_message
+                                                                  : not_digits_message;
+    throw std::runtime_error(refusal);
+  }
   std::size_t next = Byte_Order_Mark_Size(argument);
-  return Read_Amount(
+  return Read_Operand(
       [&argument, &next] {
         return next < argument.size() ? static_cast<unsigned char>(argument[next++]) : end_of_input;
       },
-      end_of_input, false, no_break_space);
-}
-
-std::int64_t Number_Of_Argument(const std::string& argument) {
-  if (argument.find('\n') != std::string::npos) throw std::runtime_error(not_digits_message);
-  std::size_t next = Byte_Order_Mark_Size(argument);
-  return Bounded(Read_Value([&argument, &next] {
-    return next < argument.size() ? static_cast<unsigned char>(argument[next++]) : end_of_input;
-  }));
+      reading);
 }
 
 }  // namespace numwords

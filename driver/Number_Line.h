@@ -10,7 +10,9 @@
 
 #include "console/Console_Text.h"
 #include "console/Input_Buffer.h"
+#include "driver/Report_Options.h"
 #include "translator/Amount.h"
+#include "translator/Date.h"
 
 namespace numwords {
 
@@ -26,31 +28,50 @@ class Input_Error : public std::exception {
   int error;
 };
 
-// Reads the number's line from `in`: a byte-order mark at the input's start, empty lines and
-// blanks before it are skipped, then come an optional sign and the digits, and the rest of the
-// line may hold only blanks (space, tab, CR, VT, FF). Lines after it are left in the buffer.
-// Returns a number no greater than 9999999999999; throws std::runtime_error with the refusal's
-// message for any other input, and Input_Error when the input could not be read.
-std::int64_t Read_Number_Line(Input_Buffer& in);
+// What the numbers of a run are, each judged by its rule: a number of the report (an optional
+// sign, the digits, 1 to 9999999999999), a number of the words alone (zero and negative numbers
+// too, down to -9999999999999, its digits grouped by threes or not), an amount
+// (driver/Amount_Grammar.h), a date or a year alone (driver/Date_Grammar.h), a year (1 to 9999).
+enum class Line_Kind : std::uint8_t { number, words_number, amount, date, year };
 
-// The number that a command-line argument stands for, judged whole by the same rule: the
-// argument is the number's line without its line end, so a line feed in it refuses it. A
-// byte-order mark at its start is skipped.
-std::int64_t Number_Of_Argument(const std::string& argument);
+struct Reading {
+  Line_Kind kind = Line_Kind::number;
+  int no_break_space = -1;  // the byte of a no-break space in a single-byte character set
+};
 
-// The amount of the dialogue's line, and of an argument, by the rule of Read_Amount
-// (driver/Amount_Grammar.h), as Read_Number_Line and Number_Of_Argument read a number.
-// `no_break_space` is the byte of a no-break space in a single-byte character set, or -1.
-Amount Read_Amount_Line(Input_Buffer& in, int no_break_space = -1);
-Amount Amount_Of_Argument(const std::string& argument, int no_break_space = -1);
+// The kind of the numbers that `options` ask for.
+inline Line_Kind Kind_Of(const Report_Options& options) {
+  if (options.amount) return Line_Kind::amount;
+  if (options.date) return Line_Kind::date;
+  if (options.year) return Line_Kind::year;
+  return options.words_only ? Line_Kind::words_number : Line_Kind::number;
+}
 
-// One line of standard input's numbers, or amounts, as Read_Input_Line judges it.
+// What a line or an argument gives, as its kind has it.
+struct Operand_Value {
+  std::int64_t number = 0;
+  Amount amount;
+  Date date;  // a date, or a year alone; a year of Line_Kind::year too
+};
+
+// Reads the dialogue's line from `in`: a byte-order mark at the input's start, empty lines and
+// blanks before it are skipped, then comes what `reading` asks for, and the rest of the line may
+// hold only blanks (space, tab, CR, VT, FF). Lines after it are left in the buffer. Throws
+// std::runtime_error with the refusal's message for any other input, and Input_Error when the
+// input could not be read.
+Operand_Value Read_Operand_Line(Input_Buffer& in, const Reading& reading = {});
+
+// What a command-line argument stands for, judged whole by the same rule: the argument is the
+// line without its line end, so a line feed in it refuses it. A byte-order mark at its start is
+// skipped.
+Operand_Value Operand_Of_Argument(const std::string& argument, const Reading& reading = {});
+
+// One line of standard input's numbers, as Read_Input_Line judges it.
 struct Input_Line {
   static constexpr std::size_t shown_bytes = 80;
 
-  bool blank = false;      // only blanks, or nothing: no number and no refusal
-  std::int64_t value = 0;  // the number, when the line is neither blank nor refused
-  Amount amount;           // or the amount
+  bool blank = false;   // only blanks, or nothing: no number and no refusal
+  Operand_Value value;  // when the line is neither blank nor refused
   std::string refusal;     // the refusal's message, when refused
   // The line without its line end ("\n" or "\r\n"): its first bytes, some more than are shown,
   // so that the character at the cut can be judged whole.
@@ -64,11 +85,9 @@ struct Input_Line {
 };
 
 // Reads the next line of `in`, up to its line end or the input's end, and judges it by the rule
-// of the number's line, or of an amount's; a line is never held whole, whatever its length.
-// False, with nothing read, when the input has ended; throws Input_Error when it could not be
-// read.
-bool Read_Input_Line(Input_Buffer& in, Input_Line& line, bool amount = false,
-                     int no_break_space = -1);
+// that `reading` asks for; a line is never held whole, whatever its length. False, with nothing
+// read, when the input has ended; throws Input_Error when it could not be read.
+bool Read_Input_Line(Input_Buffer& in, Input_Line& line, const Reading& reading = {});
 
 }  // namespace numwords
 

@@ -6,9 +6,11 @@
 #include <ostream>
 #include <vector>
 
+#include "driver/Number_Line.h"
 #include "driver/Report_Options.h"
 #include "storage/Storage_Values.h"
 #include "translator/Amount.h"
+#include "translator/Date.h"
 #include "translator/Lists.h"
 #include "translator/Numeral_Words.h"
 #include "translator/Translator_base.h"
@@ -24,12 +26,11 @@ class Number_Report {
   // For the blocks, creates the Russian translator, then the English one, then the storage.
   explicit Number_Report(const Report_Options& options = {});
 
-  // Stores `value` and loads the translators of the report with its digits; for the words alone,
-  // its decimal digits. Throws std::runtime_error with the refusal's message when the value is
-  // not accepted or a translator cannot be loaded.
-  void Load(std::int64_t value);
-  // Loads an amount, for its words.
-  void Load(const Amount& value) { amount = value; }
+  // Stores the number of the report and loads the translators with its digits; for the words
+  // alone, keeps the number (its decimal digits and its sign), the amount or the date. Throws
+  // std::runtime_error with the refusal's message when the report's number is not accepted or a
+  // translator cannot be loaded.
+  void Load(const Operand_Value& value);
 
   // Writes what the options ask for the loaded number: each language's block and an empty line
   // after it, or each language's line of words. Throws Output_Error when `out` fails, and
@@ -48,14 +49,18 @@ class Number_Report {
     boost::shared_ptr<Translator_base> translator;
     boost::shared_ptr<const Numeral_Words> numeral;
     boost::shared_ptr<const Amount_Words> amount;
+    boost::shared_ptr<const Date_Words> date;
     const char* failure;
   };
 
   Report_Options options;
   std::vector<Language> languages;  // those asked, Russian first
   boost::shared_ptr<Storage_Values> storage;
-  Digit_List decimal_digits;  // for the words alone
-  Amount amount;              // for an amount's words
+  // For the words alone.
+  Digit_List decimal_digits;
+  bool negative = false;
+  Amount amount;
+  Date date;
   Word_List words;
 };
 

@@ -21,18 +21,13 @@ class Operand_Reports {
         out(report_out),
         errors(error_out),
         report(options),
-        amounts(options.amount),
-        no_break_space(options.amount ? Typed_No_Break_Space() : -1),
+        reading{Kind_Of(options), options.words_only ? Typed_No_Break_Space() : -1},
         flush_each_report(flush_each) {}
 
   // Each of these throws Output_Error when the output has failed, which ends the run.
   void Report_Argument(const char* number) {
     try {
-      if (amounts) {
-        report.Load(Amount_Of_Argument(number, no_break_space));
-      } else {
-        report.Load(Number_Of_Argument(number));
-      }
+      report.Load(Operand_Of_Argument(number, reading));
       Write();
     } catch (const std::runtime_error& refusal) {
       Before_Error_Line();
@@ -53,7 +48,7 @@ class Operand_Reports {
     input.Read_On();
     input.Skip_Byte_Order_Mark();
     try {
-      while (Read_Input_Line(input, line, amounts, no_break_space)) {
+      while (Read_Input_Line(input, line, reading)) {
         ++line_number;
         if (line.blank) {
           report.Write_Blank(out);
@@ -73,11 +68,7 @@ class Operand_Reports {
   void Report_Line() {
     if (!line.refusal.empty()) return Refuse_Line(line.refusal.c_str());
     try {
-      if (amounts) {
-        report.Load(line.amount);
-      } else {
-        report.Load(line.value);
-      }
+      report.Load(line.value);
       Write();
     } catch (const std::runtime_error& refusal) {
       Refuse_Line(refusal.what());
@@ -115,8 +106,7 @@ class Operand_Reports {
   std::ostream& out;
   std::ostream& errors;
   Number_Report report;
-  bool amounts;  // each number is an amount
-  int no_break_space;
+  Reading reading;
   bool flush_each_report;
   Input_Line line;
   unsigned long long line_number = 0;

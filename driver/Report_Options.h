@@ -21,9 +21,12 @@ struct Report_Options {
   Languages languages;
   bool words_only;
   Numeral_Form form;  // of the words alone
-  // Each number is an amount of money, written in words as the words alone are, in `form`'s case.
+  // Each number is an amount of money, written in words as the words alone are, in `form`'s case;
+  // or a date or a year alone; or a year.
   bool amount = false;
   Amount_Form amount_form;
+  bool date = false;
+  bool year = false;
 
   bool Russian() const { return languages != Languages::english; }
   bool English() const { return languages != Languages::russian; }

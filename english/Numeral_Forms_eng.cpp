@@ -47,7 +47,7 @@ Word_Table Table(std::initializer_list<const char*> words) {
 }  // namespace
 
 Numeral_Forms_eng::Numeral_Forms_eng(const Numeral_Form& form)
-    : ordinal(form.ordinal), hyphens(form.hyphens) {
+    : ordinal(form.ordinal), hyphens(form.hyphens), zero(form.ordinal ? "zeroth " : "zero ") {
   if (!ordinal) return;
   units = Table({"first ", "second ", "third ", "fourth ", "fifth ", "sixth ", "seventh ",
                  "eighth ", "ninth "});
@@ -65,6 +65,10 @@ bool Numeral_Forms_eng::Translate(const Digit_List& digits, const Word_List& wor
 
 void Numeral_Forms_eng::Append_Words(const std::vector<int>& digits,
                                      std::vector<std::string>& words) const {
+  if (digits.size() == 1 && digits[0] == 0) {
+    words.push_back(zero);
+    return;
+  }
   English_Words cardinal{cardinals, words, hyphens};
   if (ordinal) {
     Spell_By_Groups(digits, Ordinal_Words{*this, cardinal});

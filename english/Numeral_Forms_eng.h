@@ -21,8 +21,10 @@ class Numeral_Forms_eng : public Numeral_Words {
   explicit Numeral_Forms_eng(const Numeral_Form& form);
 
   bool Translate(const Digit_List& digits, const Word_List& word_list) const override;
+  const std::string& Minus() const override { return minus; }
 
-  // Appends the words of the numeral that `digits` spell to `words`, as Translate does.
+  // Appends the words of the numeral that `digits` spell to `words`, as Translate does; a list
+  // of one 0 is zero, or zeroth.
   void Append_Words(const std::vector<int>& digits, std::vector<std::string>& words) const;
 
   // The ordinals. Index i: of the digit i + 1; of 10 + i; of (i + 2) * 10. Of the scales, 0:
@@ -35,6 +37,8 @@ class Numeral_Forms_eng : public Numeral_Words {
  private:
   bool ordinal;
   bool hyphens;
+  std::string zero;  // "zero ", or "zeroth "
+  std::string minus = "minus ";
   Dictionary_eng cardinals;
   // Of the ordinal only.
   Word_Table units;

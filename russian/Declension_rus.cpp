@@ -78,6 +78,8 @@ const Case_Row scales[4][3] = {
 };
 
 const char* const bare_thousand_instrumental = "тысячью";
+const char* const zero_ordinal = "нулев";
+const char* const minus = "минус";
 
 const Case_Row zero = {"ноль", "ноля", "нолю", "ноль", "нолём", "ноле"};
 
@@ -117,6 +119,10 @@ const Currency_Nouns currency_nouns[currency_count] = {
     {hryvnia, kopeck},  // UAH
     {tenge, tiyn},      // KZT
 };
+
+const char* const months[12] = {"января", "февраля", "марта",    "апреля",  "мая",    "июня",
+                                "июля",   "августа",  "сентября", "октября", "ноября", "декабря"};
+const Case_Row year = {"год", "года", "году", "год", "годом", "году"};
 
 Noun_Form Counted_Noun(std::int64_t count, Grammatical_Case grammatical_case) {
   if (count == 0 || count % 1000 == 0) return {true, Grammatical_Case::genitive};

@@ -49,8 +49,11 @@ inline int Scale_Form(int last_digit, bool teen) {
   return 2;
 }
 
-// Zero, as an amount has it: "ноль рублей", "нолем рублей".
+// Zero, as an amount has it: "ноль рублей", "нолём рублей"; its ordinal, a stressed stem like
+// второй's: нулевой, нулевая; and the word of a minus sign: "минус пять".
 extern const Case_Row zero;
+extern const char* const zero_ordinal;
+extern const char* const minus;
 
 // A noun that numbers count, with its gender, which the count's words take: its singular and its
 // plural in every case.
@@ -78,6 +81,11 @@ struct Noun_Form {
   Grammatical_Case grammatical_case;
 };
 Noun_Form Counted_Noun(std::int64_t count, Grammatical_Case grammatical_case);
+
+// The months in the genitive, index the month less 1, as a date has them ("двадцать первое
+// декабря"); and the year in every case, the prepositional the locative ("в 2026 году").
+extern const char* const months[12];
+extern const Case_Row year;
 
 // The ordinals: a stem, and an adjective's ending of one of three kinds.
 enum class Ending : unsigned char {

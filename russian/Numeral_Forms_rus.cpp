@@ -109,7 +109,10 @@ Numeral_Forms_rus::Numeral_Forms_rus(const Numeral_Form& form)
   using C = Grammatical_Case;
   const bool animate = form.animate && form.grammatical_case == C::accusative;
   style.literary = form.literary;
+  minus = boost::make_shared<std::string>(Windows_1251_From_Utf8(std::string(table::minus) + " "));
   if (!ordinal) {
+    zero = boost::make_shared<std::string>(Windows_1251_From_Utf8(
+        table::Spelled(table::zero[static_cast<int>(form.grammatical_case)], form.yo) + " "));
     const int case_index = static_cast<int>(form.grammatical_case);
     if (form.gender != Gender::masculine || animate) {
       own_units = Own_Units(form.gender, case_index, animate, form.yo);
@@ -132,6 +135,8 @@ Numeral_Forms_rus::Numeral_Forms_rus(const Numeral_Form& form)
       animate && (form.gender == Gender::masculine || form.gender == Gender::plural);
   const int case_index = static_cast<int>(like_genitive ? C::genitive : form.grammatical_case);
   const int gender_index = static_cast<int>(form.gender);
+  zero = boost::make_shared<std::string>(Windows_1251_From_Utf8(
+      With_Ending({table::zero_ordinal, table::Ending::stressed}, gender_index, case_index) + " "));
   ordinals.units = Ordinals(table::unit_ordinals, gender_index, case_index, form.yo);
   ordinals.teens = Ordinals(table::teen_ordinals, gender_index, case_index, form.yo);
   ordinals.tens = Ordinals(table::ten_ordinals, gender_index, case_index, form.yo);
@@ -154,6 +159,10 @@ bool Numeral_Forms_rus::Translate(const Digit_List& digits, const Word_List& wor
 
 void Numeral_Forms_rus::Append_Words(const std::vector<int>& digits,
                                      std::vector<std::string>& words) const {
+  if (digits.size() == 1 && digits[0] == 0) {
+    words.push_back(*zero);
+    return;
+  }
   Cardinal_Words_rus cardinal(*cardinals, style, words);
   if (ordinal) {
     Spell_By_Groups(digits, Ordinal_Words_rus{ordinals, combining, cardinal});

@@ -29,8 +29,10 @@ class Numeral_Forms_rus : public Numeral_Words {
   explicit Numeral_Forms_rus(const Numeral_Form& form);
 
   bool Translate(const Digit_List& digits, const Word_List& word_list) const override;
+  const std::string& Minus() const override { return *minus; }
 
-  // Appends the words of the numeral that `digits` spell to `words`, as Translate does.
+  // Appends the words of the numeral that `digits` spell to `words`, as Translate does; a list
+  // of one 0 is zero, ноль or нулевой.
   void Append_Words(const std::vector<int>& digits, std::vector<std::string>& words) const;
 
   // The words of one place of an ordinal; the index as in russian/Declension_rus.h, and of the
@@ -51,6 +53,8 @@ class Numeral_Forms_rus : public Numeral_Words {
   Word_Table own_units;    // the cardinal's own units in a gender, or of an animate noun
   Word_Table alone_units;  // those of a number that is one digit, of an animate noun
   boost::shared_ptr<const std::string> bare_thousand;
+  boost::shared_ptr<const std::string> zero;   // the word of 0 in the form
+  boost::shared_ptr<const std::string> minus;  // and of a minus sign
   Tables ordinals;       // the ordinal's last word, in its gender and case
   Tables combining;      // a fused word's count, without a space after each; no scales
 };

@@ -12,7 +12,12 @@
 namespace numwords {
 namespace {
 
-TEST(Amount_Of_Argument, AcceptsTheWaysAmountsAreWritten) {
+// The amount an argument stands for, with the no-break space of a single-byte set.
+Amount Amount_Of_Argument(const std::string& text, int no_break_space = -1) {
+  return Operand_Of_Argument(text, {Line_Kind::amount, no_break_space}).amount;
+}
+
+TEST(Amount_Grammar, AcceptsTheWaysAmountsAreWritten) {
   const struct {
     const char* text;
     std::int64_t whole;
@@ -55,7 +60,7 @@ TEST(Amount_Of_Argument, AcceptsTheWaysAmountsAreWritten) {
 }
 
 // A no-break space of a single-byte character set groups digits where it is that set's.
-TEST(Amount_Of_Argument, NoBreakSpaceOfASingleByteSet) {
+TEST(Amount_Grammar, NoBreakSpaceOfASingleByteSet) {
   EXPECT_EQ(Amount_Of_Argument("1\x9a"
                                "234,50",
                                0x9A)
@@ -76,7 +81,7 @@ TEST(Amount_Of_Argument, NoBreakSpaceOfASingleByteSet) {
                std::runtime_error);
 }
 
-TEST(Amount_Of_Argument, RefusesWhatItCannotReadForSure) {
+TEST(Amount_Grammar, RefusesWhatItCannotReadForSure) {
   const struct {
     const char* text;
     const char* message;

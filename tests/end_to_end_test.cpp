@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "driver/Amount_Grammar.h"
+#include "driver/Date_Grammar.h"
 #include "tests/Child_Process.h"
 #include "tests/Environment_Setting.h"
 #include "tests/Expected_Blocks.h"
@@ -696,7 +697,12 @@ TEST(End_To_End, ReportsAsTheOptionsAsk) {
        prompt_line + std::string("\ntwenty five\n"),
        0},
       {"the dialogue, -l ru", {"-l", "ru"}, "25\n", prompt_line + std::string("\n") + russian, 0},
-      {"the dialogue, -w, a refusal", {"-w"}, "0\n", Refused(zero_line), 1},
+      {"the dialogue, -w, a refusal", {"-w"}, "0x\n", Refused(not_digits_line), 1},
+      {"the dialogue, -w, zero",
+       {"-w", "-l", "en"},
+       "0\n",
+       prompt_line + std::string("\nzero\n"),
+       0},
       // The forms of the words alone: gender and case shape the Russian words only.
       {"-o -g n -l ru", {"-o", "-g", "n", "-l", "ru", "25"}, "", "двадцать пятое\n", 0},
       {"-g f -l ru, the cardinal's gender",
@@ -768,6 +774,65 @@ TEST(End_To_End, ReportsAsTheOptionsAsk) {
        "\n  1 000 000,01\n",
        prompt_line + std::string("\nОдин миллион рублей 01 копейка\n"),
        0},
+      // Zero, negative numbers and grouped digits in the words alone.
+      {"-w: zero, signs, grouped digits",
+       {"-w", "-l", "ru", "0", "-5",
+        "\u2212"
+        "21",
+        "+7", "21 000", "1,000,000", "1\u00a0000"},
+       "",
+       "ноль\nминус пять\nминус двадцать один\nсемь\nдвадцать одна тысяча\nодин миллион\n"
+       "одна тысяча\n",
+       0},
+      {"-w -l en: zero and minus",
+       {"-w", "-l", "en", "0", "-9999999999999"},
+       "",
+       "zero\nminus nine trillion nine hundred ninety nine billion nine hundred ninety nine "
+       "million "
+       "nine hundred ninety nine thousand nine hundred ninety nine\n",
+       0},
+      {"-o: zero and minus",
+       {"-o", "0", "-1"},
+       "",
+       "нулевой\nzeroth\nминус первый\nminus first\n",
+       0},
+      {"-g f -c gen -l ru: minus",
+       {"-g", "f", "-c", "gen", "-l", "ru", "-21"},
+       "",
+       "минус двадцати одной\n",
+       0},
+      // Dates and years.
+      {"--date",
+       {"--date", "2026-12-21", "1.1.2027", "2026"},
+       "",
+       "двадцать первое декабря две тысячи двадцать шестого года\n"
+       "December twenty first, twenty twenty six\n"
+       "первое января две тысячи двадцать седьмого года\n"
+       "January first, twenty twenty seven\n"
+       "две тысячи двадцать шестой год\n"
+       "twenty twenty six\n",
+       0},
+      {"--date -c gen -l ru",
+       {"--date", "-c", "gen", "-l", "ru", "21.12.2026"},
+       "",
+       "двадцать первого декабря две тысячи двадцать шестого года\n",
+       0},
+      {"--year",
+       {"--year", "-c", "pre", "1990", "2005"},
+       "",
+       "одна тысяча девятьсот девяностом году\nnineteen ninety\n"
+       "две тысячи пятом году\ntwo thousand five\n",
+       0},
+      {"--year --literary --hyphens",
+       {"--year", "--literary", "--hyphens", "1999"},
+       "",
+       "тысяча девятьсот девяносто девятый год\nnineteen ninety-nine\n",
+       0},
+      {"the dialogue, --date -l en",
+       {"--date", "-l", "en"},
+       "2024-02-29\n",
+       prompt_line + std::string("\nFebruary twenty ninth, twenty twenty four\n"),
+       0},
       // Russian as books and speech write it, and the animate accusative.
       {"--literary", {"--literary", "-l", "ru", "1000", "1001"}, "", "тысяча\nтысяча один\n", 0},
       {"--literary -o -c pre",
@@ -837,6 +902,19 @@ TEST(End_To_End, NumbersFromStandardInput) {
     std::string err;
   } cases[] = {
       {"blank lines", {"-w", "-l", "en", "-"}, "\n1\n \t\n\n2\n", "\none\n\n\ntwo\n", ""},
+      {"the reports refuse zero, negatives and grouped digits, as the dialogue does",
+       {"-l", "en", "0", "-"},
+       "-5\n21 000\n",
+       "",
+       Argument_Refused("0", zero_line) + Line_Refused(1, "-5", not_digits_line) +
+           Line_Refused(2, "21 000", not_digits_line)},
+      {"refused dates, each with its line",
+       {"--date", "-l", "en", "12/21/2026", "-"},
+       "2026-02-30\nx\n2026-12-21\n",
+       "\n\n\nDecember twenty first, twenty twenty six\n",
+       Argument_Refused("12/21/2026", numwords::slashed_date_message) +
+           Line_Refused(1, "2026-02-30", numwords::no_such_day_message) +
+           Line_Refused(2, "x", numwords::not_a_date_message)},
       {"a refused argument keeps its line too",
        {"-w", "-l", "ru", "5", "abc", "7"},
        "",
@@ -853,9 +931,9 @@ TEST(End_To_End, NumbersFromStandardInput) {
            Line_Refused(5, "1,2345", numwords::amount_decimals_message)},
       {"refused lines",
        {"-w", "-l", "en", "-"},
-       "1\n0\n\nabc\n" + long_line + "\n3\n",
+       "1\n0x\n\nabc\n" + long_line + "\n3\n",
        "one\n\n\n\n\nthree\n",
-       Line_Refused(2, "0", zero_line) + Line_Refused(4, "abc", not_digits_line) +
+       Line_Refused(2, "0x", not_digits_line) + Line_Refused(4, "abc", not_digits_line) +
            Line_Refused(5, std::string(80, '9') + "...", size_line)},
       {"no line end at the end", {"-w", "-l", "en", "-"}, "1\n2", "one\ntwo\n", ""},
       {"CRLF line ends",
@@ -934,6 +1012,10 @@ TEST(End_To_End, WrongOptionsOfTheReport) {
       {{"-a", "--minor=cents", "1"}, "numwords: unknown minor 'cents'; use digits or words.\n"},
       {{"-a", "-o", "1"}, "numwords: an amount has no ordinal; leave out -o.\n"},
       {{"--animate", "25"}, "numwords: --animate is for the accusative; add -c acc.\n"},
+      {{"--date", "-o", "2026"}, "numwords: a date is already ordinal; leave out -o.\n"},
+      {{"--year", "-g", "f", "2026"},
+       "numwords: a date takes its genders from its words; leave out -g.\n"},
+      {{"--date", "-a", "2026"}, "numwords: choose one of -a, --date and --year.\n"},
       {{"--animate", "-c", "gen", "25"},
        "numwords: --animate is for the accusative; add -c acc.\n"},
       {{"--animate", "-c", "acc", "-a", "1"},

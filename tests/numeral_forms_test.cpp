@@ -227,11 +227,39 @@ TEST(Numeral_Forms_eng, LastWordIsTheOrdinal) {
   for (const auto& row : rows) EXPECT_EQ(Spelled(ordinals, row.number), row.words) << row.number;
 }
 
-// Lists that the walk refuses give no words in every form, as they give none to Translate.
+// Lists that the walk refuses give no words in every form, as they give none to Translate; a
+// list of one 0 alone is zero.
+// Zero, in the words alone: ноль in every case, whatever the gender, and the ordinal нулевой.
+TEST(Numeral_Forms_rus, Zero) {
+  const struct {
+    Numeral_Form form;
+    const char* words;
+  } rows[] = {
+      {Numeral_Form{}, "ноль"},
+      {Ordinal(G::masculine, C::nominative), "нулевой"},
+      {Ordinal(G::feminine, C::genitive), "нулевой"},
+      {Ordinal(G::neuter, C::nominative), "нулевое"},
+      {Ordinal(G::plural, C::instrumental), "нулевыми"},
+      {Ordinal(G::masculine, C::prepositional), "нулевом"},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(Spelled(Numeral_Forms_rus(row.form), 0), test::Cp1251(row.words)) << row.words;
+  }
+  for (int c = 0; c < case_count; ++c) {
+    Numeral_Form form;
+    form.gender = G::feminine;
+    form.grammatical_case = static_cast<C>(c);
+    const char* const cases[] = {"ноль", "ноля", "нолю", "ноль", "нолем", "ноле"};
+    EXPECT_EQ(Spelled(Numeral_Forms_rus(form), 0), test::Cp1251(cases[c])) << c;
+  }
+  EXPECT_EQ(Spelled(Numeral_Forms_eng(Numeral_Form{}), 0), "zero");
+  EXPECT_EQ(Spelled(Numeral_Forms_eng(test::Ordinal_Form()), 0), "zeroth");
+}
+
 TEST(Numeral_Forms_rus, NoWordsForWhatIsNoNumber) {
   const Numeral_Forms_rus forms(Ordinal(G::feminine, C::genitive));
   const Numeral_Forms_eng ordinals(test::Ordinal_Form());
-  for (const std::string digits : {"", "0", "000", "0123", "1234567890123456"}) {
+  for (const std::string digits : {"", "00", "000", "0123", "1234567890123456"}) {
     const Word_List words = test::Words();
     EXPECT_FALSE(forms.Translate(test::Digits(digits), words)) << digits;
     EXPECT_FALSE(ordinals.Translate(test::Digits(digits), words)) << digits;

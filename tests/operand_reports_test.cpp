@@ -204,9 +204,9 @@ TEST(Report_Operands, WhatTheOptionsAsk) {
       {"English words", {Languages::english, true}, "twenty five\n", "\n"},
   };
   for (const auto& c : cases) {
-    const Reported result = Report({"25", "0", standard_input}, "25\n", c.options);
+    const Reported result = Report({"25", "x", standard_input}, "25\n", c.options);
     EXPECT_EQ(result.out, c.out + c.refused + c.out) << c.name;
-    EXPECT_EQ(result.errors, Refused("0", test::zero_line)) << c.name;
+    EXPECT_EQ(result.errors, Refused("x", test::not_digits_line)) << c.name;
     EXPECT_EQ(result.status, 1) << c.name;
   }
   // The longest words, and the teens and scale words that stand last.
@@ -244,13 +244,16 @@ TEST(Report_Operands, LinesOfStandardInput) {
        "\n\none\n\n\n\n",
        Line_Refused(6, "x", test::not_digits_line)},
       {"blanks, a sign and leading zeros", {standard_input}, " +0025 \t\n", "twenty five\n", ""},
-      {"refusals of every kind",
+      {"zero, negatives and grouped digits, and refusals of every kind",
        {standard_input},
-       "0\n-5\n10000000000000\n25 26\n8\n",
-       "\n\n\n\neight\n",
-       Line_Refused(1, "0", test::zero_line) + Line_Refused(2, "-5", test::not_digits_line) +
-           Line_Refused(3, "10000000000000", test::size_line) +
-           Line_Refused(4, "25 26", test::not_digits_line)},
+       "0\n-5\n10000000000000\n25 26\n8\n-9 999 999 999 999\n1.000\n1,000 000\n",
+       "zero\nminus five\n\n\neight\nminus nine trillion nine hundred ninety nine billion nine "
+       "hundred ninety nine million nine hundred ninety nine thousand nine hundred ninety nine\n"
+       "\n\n",
+       Line_Refused(3, "10000000000000", test::size_line) +
+           Line_Refused(4, "25 26", test::not_digits_line) +
+           Line_Refused(7, "1.000", test::not_digits_line) +
+           Line_Refused(8, "1,000 000", test::not_digits_line)},
       {"the text cut at 80 bytes",
        {standard_input},
        long_line + "\n" + long_line + "x\r\n",

@@ -16,11 +16,16 @@ typedef boost::shared_ptr<std::vector<int>> Digit_List;
 // ending in its one space), fixed phrases and line ends.
 typedef boost::shared_ptr<std::vector<std::string>> Word_List;
 
-// The decimal digits of `value`, at least 1, into `digits`, most significant first.
+// The decimal digits of `value`, at least 0, into `digits`, most significant first: one 0 for
+// zero.
 inline void Assign_Digits(std::int64_t value, std::vector<int>& digits) {
   int reversed[19];
   int* first = std::end(reversed);
-  for (std::int64_t rest = value; rest > 0; rest /= 10) *--first = static_cast<int>(rest % 10);
+  std::int64_t rest = value;
+  do {
+    *--first = static_cast<int>(rest % 10);
+    rest /= 10;
+  } while (rest > 0);
   digits.assign(first, std::end(reversed));
 }
 

@@ -1,0 +1,38 @@
+#ifndef NUMWORDS_ENGLISH_DATE_WORDS_ENG_H
+#define NUMWORDS_ENGLISH_DATE_WORDS_ENG_H
+
+#include <string>
+#include <vector>
+
+#include "english/Numeral_Forms_eng.h"
+#include "translator/Date.h"
+#include "translator/Numeral_Form.h"
+
+namespace numwords {
+
+// An English date as American style writes it: the month's name, the day's ordinal, a comma and
+// the year ("December twenty first, twenty twenty six"); a year alone is the year. A year is read
+// as English speaks it: 2000 to 2009, the whole thousands and the years below 1000 as their
+// cardinal ("two thousand nine"); a whole hundred as its hundreds ("nineteen hundred"); every
+// other year as two pairs of digits, the second one of 01 to 09 with "oh" ("nineteen ninety",
+// "twenty ten", "nineteen oh five"). Only the form's hyphens count.
+class Date_Words_eng : public Date_Words {
+ public:
+  explicit Date_Words_eng(const Numeral_Form& form);
+
+  void Translate(const Date& date, const Word_List& word_list) const override;
+
+  // The words of `year` as English speaks it, appended to `words`.
+  void Append_Year(int year, std::vector<std::string>& words) const;
+
+ private:
+  void Append_Cardinal(int number, std::vector<std::string>& words) const;
+
+  Numeral_Forms_eng cardinal;
+  Numeral_Forms_eng ordinal;
+  mutable std::vector<int> digits;  // of a numeral, made anew for each
+};
+
+}  // namespace numwords
+
+#endif

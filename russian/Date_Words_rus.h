@@ -1,0 +1,37 @@
+#ifndef NUMWORDS_RUSSIAN_DATE_WORDS_RUS_H
+#define NUMWORDS_RUSSIAN_DATE_WORDS_RUS_H
+
+#include <string>
+#include <vector>
+
+#include "russian/Numeral_Forms_rus.h"
+#include "translator/Date.h"
+#include "translator/Numeral_Form.h"
+#include "translator/Word_Table.h"
+
+namespace numwords {
+
+// A Russian date as notarial acts write it: the day's ordinal, neuter, in the form's case, the
+// month in the genitive, the year's ordinal in the genitive and "года" ("двадцать первое декабря
+// две тысячи двадцать шестого года"); a year alone is its ordinal with "год", both in the case
+// ("две тысячи двадцать шестом году"). The form's style (ё, the literary thousand) holds for
+// every numeral. Its words are Windows-1251, made once.
+class Date_Words_rus : public Date_Words {
+ public:
+  explicit Date_Words_rus(const Numeral_Form& form);
+
+  void Translate(const Date& date, const Word_List& word_list) const override;
+
+ private:
+  Numeral_Forms_rus day;
+  Numeral_Forms_rus year_of_date;  // masculine genitive
+  Numeral_Forms_rus year_alone;    // masculine, in the case
+  Word_Table months;               // genitive
+  std::string of_year;             // "года "
+  std::string year_word;           // "год " in the case
+  mutable std::vector<int> digits;  // of a numeral, made anew for each
+};
+
+}  // namespace numwords
+
+#endif
