@@ -1109,7 +1109,8 @@ TEST(End_To_End, InputAndOutputGoInBlocks) {
 }
 
 // Ten million numbers from standard input take as little memory as a few, in every mode and for
-// every choice of language, and in a form of the words: a test for each.
+// every choice of language, in a form of the words, and read as amounts of money ("1234567" is
+// 1234567 rubles): a test for each.
 struct Mode {
   const char* name;
   std::vector<std::string> arguments;
@@ -1150,7 +1151,8 @@ INSTANTIATE_TEST_SUITE_P(End_To_End, Ten_Million_Numbers,
                                          Mode{"Words", {"-w", "-"}},
                                          Mode{"RussianWords", {"-w", "-l", "ru", "-"}},
                                          Mode{"EnglishWords", {"-w", "-l", "en", "-"}},
-                                         Mode{"Forms", {"-o", "-g", "f", "-c", "gen", "-"}}),
+                                         Mode{"Forms", {"-o", "-g", "f", "-c", "gen", "-"}},
+                                         Mode{"Amounts", {"-a", "-"}}),
                          [](const testing::TestParamInfo<Mode>& mode) { return mode.param.name; });
 
 // No line is held whole, and no count of lines adds up: one line of 100 MB, and two million
