@@ -128,8 +128,10 @@ void Report_Each(benchmark::State& state, const Input_Set& input) {
     std::ostream out(&buffer);
     Number_Report report;
     auto number = input.accepted_numbers.begin();
+    Operand_Value value;
     for (auto _ : state) {
-      report.Load(*number++);
+      value.number = *number++;
+      report.Load(value);
       report.Write(out);
     }
     if (!out.flush()) state.SkipWithError("the report could not be written");
