@@ -45,7 +45,7 @@ Amount Amount_Of_Argument(const std::string& argument);
 
 // One line of standard input's numbers, or amounts, as Read_Input_Line judges it.
 struct Input_Line {
-  static constexpr std::size_t shown_bytes = 80;
+  static constexpr std::size_t shown_bytes = quoted_bytes;
 
   bool blank = false;      // only blanks, or nothing: no number and no refusal
   std::int64_t value = 0;  // the number, when the line is neither blank nor refused

@@ -156,10 +156,20 @@ bool Undo_Escapes(const std::string& shown, std::string& undone) {
   return true;
 }
 
-// Whether `shown` is `typed` shown safely and faithfully.
+// Whether `shown` is `typed` shown safely and faithfully: all of it, or, when it is longer than
+// the 80 bytes that a quote shows, the whole characters of its first 80 bytes and then "...".
 bool Shown_Safely(const std::string& shown, const std::string& typed) {
+  const std::size_t shown_bytes = 80;
   std::string undone;
-  return Undo_Escapes(shown, undone) && undone == typed;
+  if (typed.size() <= shown_bytes) return Undo_Escapes(shown, undone) && undone == typed;
+  const std::string cut = "...";
+  if (shown.size() < cut.size() || shown.compare(shown.size() - cut.size(), cut.size(), cut) != 0 ||
+      !Undo_Escapes(shown.substr(0, shown.size() - cut.size()), undone)) {
+    return false;
+  }
+  // A character of up to four bytes across the cut is left out whole.
+  return undone.size() <= shown_bytes && undone.size() + 3 >= shown_bytes &&
+         typed.compare(0, undone.size(), undone) == 0;
 }
 
 // Whether `refusal` is the line "numwords: '<shown>': <message>" with `typed` shown safely.

@@ -1148,6 +1148,61 @@ TEST(End_To_End, WhatTheUserTypedIsShownSafely) {
   }
 }
 
+// A refused argument, an unknown option and an unknown value are quoted by the whole characters
+// of their first 80 bytes, and "..." when they are longer, as a refused line is; the bytes typed
+// count, not those of the escapes. A Windows build judges its arguments in UTF-8, as they are
+// here.
+TEST(End_To_End, ALongArgumentIsQuotedByItsFirst80Bytes) {
+  // `count` of the two-byte "ж".
+  const auto letters = [](int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += "ж";
+    return text;
+  };
+  const std::string see_help = "'; see 'numwords --help'.\n";
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string err;
+    int status;
+  } cases[] = {
+      {"an argument cut after whole characters",
+       {"a" + letters(50)},
+       Argument_Refused("a" + letters(39) + "...", not_digits_line),
+       1},
+      {"a number of 81 digits",
+       {std::string(81, '9')},
+       Argument_Refused(std::string(80, '9') + "...", size_line),
+       1},
+      {"80 bytes, not cut",
+       {std::string(79, '1') + "x"},
+       Argument_Refused(std::string(79, '1') + "x", not_digits_line),
+       1},
+      {"a no-break space that ends at the cut",
+       {std::string(78, '1') + "\u00a05"},
+       Argument_Refused(std::string(78, '1') + "\\u{A0}...", not_digits_line),
+       1},
+      {"an unknown option, its dashes counted",
+       {"--" + std::string(90, 'x')},
+       "numwords: unknown option '--" + std::string(78, 'x') + "..." + see_help,
+       2},
+      {"an unknown language after -l",
+       {"-l", letters(45)},
+       "numwords: unknown language '" + letters(40) + "...'; use ru or en.\n",
+       2},
+      {"an unknown language after --language=, the value alone counted",
+       {"--language=" + std::string(81, 'x')},
+       "numwords: unknown language '" + std::string(80, 'x') + "...'; use ru or en.\n",
+       2},
+  };
+  for (const auto& c : cases) {
+    const Process_Result result = Run_Program("", With_Arguments(c.arguments));
+    EXPECT_EQ(result.out, "") << c.name;
+    EXPECT_EQ(result.err, numwords::test::Redirected_Typed(c.err)) << c.name;
+    EXPECT_EQ(result.status, c.status) << c.name;
+  }
+}
+
 // A refused line is read in the character set it was typed in, and shown in that of the
 // output: on Windows, the console's input and output code pages (866; 932, where a Cyrillic
 // letter takes two bytes and the second of "Ы" is a backslash's byte).
