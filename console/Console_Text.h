@@ -21,12 +21,18 @@ void Console_Write(std::ostream& out, const std::string& windows_1251_text);
 // Writes Windows-1251 texts one after another as Console_Write writes their concatenation.
 void Console_Write(std::ostream& out, const std::vector<std::string>& windows_1251_texts);
 
+// The most bytes of what the user typed that a quote of it shows: an argument, an option, an
+// option's value, a line of standard input.
+constexpr std::size_t quoted_bytes = 80;
+
 // Writes a command-line argument as it was typed, shown safely (Quoted_Text): each byte of a
-// control character and each byte that is no character as "\xHH", a backslash as "\\", every
-// other character as it is. On POSIX systems it is read in the locale's character set and its
-// bytes go out as they are; on Windows, where the arguments come as UTF-16 and are kept in UTF-8,
-// it is read as UTF-8 and written the way Console_Write writes, with '?' for a character that the
-// code page lacks.
+// control character and each byte that is no character as "\xHH", a backslash as "\\", a
+// character that shows nothing or a space other than U+0020 as "\u{XXXX}", every other character
+// as it is. On POSIX systems it is read in the locale's character set and its bytes go out as
+// they are; on Windows, where the arguments come as UTF-16 and are kept in UTF-8, it is read as
+// UTF-8 and written the way Console_Write writes, with '?' for a character that the code page
+// lacks. When it holds more than `quoted_bytes` bytes, only the characters that lie whole within
+// its first `quoted_bytes` are written, and then "...".
 void Console_Write_Argument(std::ostream& out, const std::string& argument);
 
 // The most bytes that one character takes in the character sets of consoles (UTF-8, GB18030).

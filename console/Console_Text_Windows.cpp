@@ -96,7 +96,7 @@ void Console_Write(std::ostream& out, const std::vector<std::string>& windows_12
 }
 
 void Console_Write_Argument(std::ostream& out, const std::string& argument) {
-  Write_Quoted(out, CP_UTF8, argument, std::string::npos);
+  Write_Quoted(out, CP_UTF8, argument, quoted_bytes);
 }
 
 void Console_Write_Input(std::ostream& out, const std::string& typed, std::size_t shown_bytes) {

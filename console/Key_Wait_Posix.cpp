@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "console/Key_Wait.h"
+#include "console/Locale_Character_Set.h"
 #include "console/Terminal.h"
 
 namespace numwords {
@@ -177,11 +178,25 @@ int Continuation_Bytes(unsigned char lead) noexcept {
   return lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
 }
 
+// Whether the terminal's keys come in UTF-8, as the locale's character set says. Otherwise a key
+// other than an escape sequence is one byte, as a letter of a single-byte set such as KOI8-R or
+// CP1251 is, and a byte after it is the next key's, whatever UTF-8 would make of the two; the
+// sets of several bytes a character other than UTF-8 (GB18030, EUC-JP) are not read whole.
+bool Keys_In_Utf8() noexcept {
+  try {
+    return Locale_Character_Set() == "UTF-8";
+  } catch (...) {
+    // No memory to read the locale with: UTF-8, the set of the C locale.
+    return true;
+  }
+}
+
 // Reads the rest of the key whose first byte is `first`, and not a byte more, so that what was
-// typed after the key stays for the shell: a whole UTF-8 character, or a whole escape sequence
-// (Esc alone, Esc [ parameters and a final byte, Esc O and one byte, Esc and one character). Each
-// byte may take a moment, as over a slow link; an Esc with nothing after it within one is alone.
-void Read_Rest_Of_Key(unsigned char first) noexcept {
+// typed after the key stays for the shell: with `utf8`, a whole UTF-8 character, and in any set
+// a whole escape sequence (Esc alone, Esc [ parameters and a final byte, Esc O and one byte, Esc
+// and one character). Each byte may take a moment, as over a slow link; an Esc with nothing after
+// it within one is alone.
+void Read_Rest_Of_Key(unsigned char first, bool utf8) noexcept {
   const int moment_ms = 100;
   unsigned char byte = first;
   if (byte == 0x1B) {
@@ -198,6 +213,7 @@ void Read_Rest_Of_Key(unsigned char first) noexcept {
       return;
     }
   }
+  if (!utf8) return;
   for (int left = Continuation_Bytes(byte); left > 0; --left) {
     if (!Read_Byte(moment_ms, byte)) return;
   }
@@ -210,9 +226,10 @@ void Wait_For_Key(std::ostream& shown) noexcept {
   // The wait is there so that the report can be read on the screen.
   if (!Standard_Input_Is_Terminal() || !Standard_Output_Is_Terminal()) return;
   if (tcgetattr(STDIN_FILENO, &saved_mode) != 0) return;
+  const bool utf8 = Keys_In_Utf8();
   const Single_Key_Wait session;
   unsigned char first = 0;
-  if (session.Active() && Read_First_Byte(first)) Read_Rest_Of_Key(first);
+  if (session.Active() && Read_First_Byte(first)) Read_Rest_Of_Key(first, utf8);
 }
 
 }  // namespace numwords

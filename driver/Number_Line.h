@@ -68,7 +68,7 @@ Operand_Value Operand_Of_Argument(const std::string& argument, const Reading& re
 
 // One line of standard input's numbers, as Read_Input_Line judges it.
 struct Input_Line {
-  static constexpr std::size_t shown_bytes = 80;
+  static constexpr std::size_t shown_bytes = quoted_bytes;
 
   bool blank = false;   // only blanks, or nothing: no number and no refusal
   Operand_Value value;  // when the line is neither blank nor refused

@@ -129,6 +129,10 @@ TEST(Character_Set_Decoder, ReadsTheCharacterSetThatIconvNames) {
       {"KOI8-R", "\xc1\x9b\x1b", "\xc1\x9b\\x1b"},  // а and ⌡: characters there
       {"ISO-8859-5", "\xd6\x9b", "\xd6\\x9b"},      // ж, the 8-bit CSI
       {"CP1251", "\xe6\x98", "\xe6\\x98"},          // ж, the one byte without a character
+      // The no-break space (between two а) and the soft hyphen, as their code points in every set.
+      {"KOI8-R", "\xc1\x9a\xc1", "\xc1\\u{A0}\xc1"},
+      {"CP1251", "\xa0\xad", "\\u{A0}\\u{AD}"},
+      {"ISO-8859-5", "\xa0\xad", "\\u{A0}\\u{AD}"},
       {"UTF-8", "\xd0\xb6\xc2\x9b", "\xd0\xb6\\xc2\\x9b"},
       {"NUMWORDS-NO-SUCH-CODE", "a\\\xd0\xb6\x1b", "a\\\\\\xd0\\xb6\\x1b"},
   };

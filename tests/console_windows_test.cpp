@@ -84,6 +84,11 @@ TEST(Code_Page_Decoder, ReadsTheCodePageCharacterByCharacter) {
       // U+10000 and U+1005C, a surrogate pair each, whose low 16 bits alone are NUL and a
       // backslash: letters, in the UTF-8 that an argument is judged in.
       {CP_UTF8, "\xF0\x90\x80\x80\xF0\x90\x81\x9C", "\xF0\x90\x80\x80\xF0\x90\x81\x9C"},
+      // The no-break space (between two а) and the soft hyphen, and a tag beyond the Basic
+      // Multilingual Plane, as their code points in every page.
+      {866, "\xa0\xff\xa0", "\xa0\\u{A0}\xa0"},
+      {1251, "\xa0\xad", "\\u{A0}\\u{AD}"},
+      {CP_UTF8, "\xF3\xA0\x80\x81", "\\u{E0001}"},
   };
   for (const auto& row : rows) {
     Code_Page_Decoder decoder(row.code_page);

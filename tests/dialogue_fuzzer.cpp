@@ -1,6 +1,7 @@
 // libFuzzer target: any bytes as the standard input of one dialogue. What must hold for every
 // input is worked out here independently of the program: how the stream reads the number, the
 // digits in both bases, and the words, which come from ICU's spellout.
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include <cstddef>
@@ -97,12 +98,22 @@ std::string Report(std::int64_t number) {
          "\n";
 }
 
-// Whether `shown`, what the program shows of what the user typed, is safe at a terminal and
-// faithful to `typed`: UTF-8 without a control character, as ICU reads it, and equal to `typed`
-// once its escapes are undone, "\\" a backslash and "\xHH" (lower-case) the byte HH.
-bool Shown_Safely(const std::string& shown, const std::string& typed) {
+// The characters that a quote shows as "\u{X}", as ICU classes them: the format characters, the
+// line and paragraph separators, and the spaces but U+0020.
+bool Shown_As_Code_Point(UChar32 code_point) {
+  const auto type = static_cast<UCharCategory>(u_charType(code_point));
+  return type == U_FORMAT_CHAR || type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR ||
+         (type == U_SPACE_SEPARATOR && code_point != 0x20);
+}
+
+// Whether `shown`, what the program shows of what the user typed, is safe at a terminal: UTF-8
+// without a control character, a format character, a separator or a space but U+0020, as ICU
+// reads it; and into `undone`, the bytes it stands for, once its escapes are undone: "\\" a
+// backslash, "\xHH" (lower-case) the byte HH, "\u{X}" (capital hex digits, without leading
+// zeros) the UTF-8 of the code point X, which must be one that is shown so.
+bool Undo_Escapes(const std::string& shown, std::string& undone) {
   const std::string hex_digits = "0123456789abcdef";
-  std::string undone;
+  const std::string capital_hex_digits = "0123456789ABCDEF";
   for (std::size_t i = 0; i < shown.size(); ++i) {
     if (shown[i] != '\\') {
       undone += shown[i];
@@ -115,6 +126,20 @@ bool Shown_Safely(const std::string& shown, const std::string& typed) {
       undone +=
           static_cast<char>(hex_digits.find(shown[i + 2]) * 16 + hex_digits.find(shown[i + 3]));
       i += 3;
+    } else if (shown.compare(i, 3, "\\u{") == 0) {
+      const std::size_t close = shown.find('}', i + 3);
+      if (close == std::string::npos || close == i + 3 || close > i + 9 || shown[i + 3] == '0') {
+        return false;
+      }
+      UChar32 code_point = 0;
+      for (std::size_t digit = i + 3; digit < close; ++digit) {
+        const std::size_t value = capital_hex_digits.find(shown[digit]);
+        if (value == std::string::npos) return false;
+        code_point = code_point * 16 + static_cast<UChar32>(value);
+      }
+      if (code_point > 0x10FFFF || !Shown_As_Code_Point(code_point)) return false;
+      icu::UnicodeString(code_point).toUTF8String(undone);
+      i = close;
     } else {
       return false;
     }
@@ -126,8 +151,25 @@ bool Shown_Safely(const std::string& shown, const std::string& typed) {
   for (std::int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
     const UChar32 character = text.char32At(i);
     if (character < 0x20 || (character >= 0x7F && character <= 0x9F)) return false;
+    if (Shown_As_Code_Point(character)) return false;
   }
-  return undone == typed;
+  return true;
+}
+
+// Whether `shown` is `typed` shown safely and faithfully: all of it, or, when it is longer than
+// the 80 bytes that a quote shows, the whole characters of its first 80 bytes and then "...".
+bool Shown_Safely(const std::string& shown, const std::string& typed) {
+  const std::size_t shown_bytes = 80;
+  std::string undone;
+  if (typed.size() <= shown_bytes) return Undo_Escapes(shown, undone) && undone == typed;
+  const std::string cut = "...";
+  if (shown.size() < cut.size() || shown.compare(shown.size() - cut.size(), cut.size(), cut) != 0 ||
+      !Undo_Escapes(shown.substr(0, shown.size() - cut.size()), undone)) {
+    return false;
+  }
+  // A character of up to four bytes across the cut is left out whole.
+  return undone.size() <= shown_bytes && undone.size() + 3 >= shown_bytes &&
+         typed.compare(0, undone.size(), undone) == 0;
 }
 
 // Whether `refusal` is the line "numwords: '<shown>': <message>" with `typed` shown safely.

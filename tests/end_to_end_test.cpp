@@ -1199,6 +1199,10 @@ TEST(End_To_End, WhatTheUserTypedIsShownSafely) {
     // Bytes that are no UTF-8, or letters in it: a Windows build takes its arguments in UTF-16
     // and standard input in the console's code page, where they are other characters.
     bool utf8;
+    // Characters shown as their code points: an argument has them on Windows too, and their
+    // quote is ASCII in every code page; only a line, read in the console's code page, is other
+    // characters there.
+    bool line_utf8 = false;
   } rows[] = {
       {"ESC", "\x1b[2J", "\\x1b[2J", false},
       {"ESC and a letter", "\x1bx", "\\x1bx", false},
@@ -1208,35 +1212,50 @@ TEST(End_To_End, WhatTheUserTypedIsShownSafely) {
       {"a lone continuation byte", "\x80x", "\\x80x", true},
       {"a sequence cut short", "25\xe6\x97", "25\\xe6\\x97", true},
       {"letters of two scripts", "двадцать日本", "двадцать日本", true},
+      {"a no-break space", "12\u00a05", "12\\u{A0}5", false, true},
+      {"a soft hyphen and a zero-width space", "1\u00ad2\u200b5", "1\\u{AD}2\\u{200B}5", false,
+       true},
+      {"the right-to-left override and its isolate", "\u202e52\u2066", "\\u{202E}52\\u{2066}",
+       false, true},
+      {"the line separator and the ideographic space", "2\u20285\u3000", "2\\u{2028}5\\u{3000}",
+       false, true},
+      {"a byte-order mark and a tag after the number", "25\ufeff\U000e0001",
+       "25\\u{FEFF}\\u{E0001}", false, true},
+      {"a mix with a letter and a control", "\u00a0ж\x1b\u202f", "\\u{A0}ж\\x1b\\u{202F}", true},
   };
   for (const auto& row : rows) {
     if (row.utf8 && Emulated()) continue;
     SCOPED_TRACE(row.name);
     const struct {
+      bool line;  // the text is standard input's
       std::vector<std::string> arguments;
       std::string input;
       std::string out;
       std::string err;
       int status;
     } runs[] = {
-        {{"-w", "-l", "en", "-"},
+        {true,
+         {"-w", "-l", "en", "-"},
          row.typed + "\n",
          "\n",
          Line_Refused(1, row.shown, not_digits_line),
          1},
-        {{row.typed}, "", "", Argument_Refused(row.shown, not_digits_line), 1},
-        {{"--" + row.typed},
+        {false, {row.typed}, "", "", Argument_Refused(row.shown, not_digits_line), 1},
+        {false,
+         {"--" + row.typed},
          "",
          "",
          "numwords: unknown option '--" + row.shown + "'; see 'numwords --help'.\n",
          2},
-        {{"-l", row.typed},
+        {false,
+         {"-l", row.typed},
          "",
          "",
          "numwords: unknown language '" + row.shown + "'; use ru or en.\n",
          2},
     };
     for (const auto& run : runs) {
+      if (run.line && row.line_utf8 && Emulated()) continue;
       const Process_Result result = Run_Program(run.input, With_Arguments(run.arguments));
       EXPECT_EQ(result.out, Redirected(run.out)) << run.arguments.front();
       EXPECT_EQ(result.err, Redirected(run.err)) << run.arguments.front();
@@ -1251,6 +1270,61 @@ TEST(End_To_End, WhatTheUserTypedIsShownSafely) {
     for (int i = 0; i < 39; ++i) shown += "ж";
     EXPECT_EQ(Run_Program(long_line + "\n", With_Arguments({"-w", "-l", "en", "-"})).err,
               Line_Refused(1, shown + "...", not_digits_line));
+  }
+}
+
+// A refused argument, an unknown option and an unknown value are quoted by the whole characters
+// of their first 80 bytes, and "..." when they are longer, as a refused line is; the bytes typed
+// count, not those of the escapes. A Windows build judges its arguments in UTF-8, as they are
+// here.
+TEST(End_To_End, ALongArgumentIsQuotedByItsFirst80Bytes) {
+  // `count` of the two-byte "ж".
+  const auto letters = [](int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += "ж";
+    return text;
+  };
+  const std::string see_help = "'; see 'numwords --help'.\n";
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string err;
+    int status;
+  } cases[] = {
+      {"an argument cut after whole characters",
+       {"a" + letters(50)},
+       Argument_Refused("a" + letters(39) + "...", not_digits_line),
+       1},
+      {"a number of 81 digits",
+       {std::string(81, '9')},
+       Argument_Refused(std::string(80, '9') + "...", size_line),
+       1},
+      {"80 bytes, not cut",
+       {std::string(79, '1') + "x"},
+       Argument_Refused(std::string(79, '1') + "x", not_digits_line),
+       1},
+      {"a no-break space that ends at the cut",
+       {std::string(78, '1') + "\u00a05"},
+       Argument_Refused(std::string(78, '1') + "\\u{A0}...", not_digits_line),
+       1},
+      {"an unknown option, its dashes counted",
+       {"--" + std::string(90, 'x')},
+       "numwords: unknown option '--" + std::string(78, 'x') + "..." + see_help,
+       2},
+      {"an unknown language after -l",
+       {"-l", letters(45)},
+       "numwords: unknown language '" + letters(40) + "...'; use ru or en.\n",
+       2},
+      {"an unknown language after --language=, the value alone counted",
+       {"--language=" + std::string(81, 'x')},
+       "numwords: unknown language '" + std::string(80, 'x') + "...'; use ru or en.\n",
+       2},
+  };
+  for (const auto& c : cases) {
+    const Process_Result result = Run_Program("", With_Arguments(c.arguments));
+    EXPECT_EQ(result.out, "") << c.name;
+    EXPECT_EQ(result.err, numwords::test::Redirected_Typed(c.err)) << c.name;
+    EXPECT_EQ(result.status, c.status) << c.name;
   }
 }
 
@@ -1364,10 +1438,10 @@ TEST_P(End_To_End_Locale, TextInTheLocalesCharacterSet) {
 INSTANTIATE_TEST_SUITE_P(
     Locales, End_To_End_Locale,
     testing::Values(
-        // а, a letter there
-        Locale_Case{"KOI8_R", "ru_RU.KOI8-R", true, "KOI8-R", "\xc1\x1b", "\xc1\\x1b"},
-        // ж, and the one byte without a character
-        Locale_Case{"CP1251", "ru_RU.CP1251", true, "CP1251", "\xe6\x98", "\xe6\\x98"},
+        // а, a letter there, and the no-break space
+        Locale_Case{"KOI8_R", "ru_RU.KOI8-R", true, "KOI8-R", "\xc1\x9a\x1b", "\xc1\\u{A0}\\x1b"},
+        // ж, the soft hyphen, and the one byte without a character
+        Locale_Case{"CP1251", "ru_RU.CP1251", true, "CP1251", "\xe6\xad\x98", "\xe6\\u{AD}\\x98"},
         // ж, and the 8-bit CSI: a C1 control there
         Locale_Case{"ISO_8859_5", "ru_RU.ISO-8859-5", true, "ISO-8859-5", "\xd6\x9b", "\xd6\\x9b"},
         Locale_Case{"C_UTF_8", "C.UTF-8", true, "UTF-8", "ж\xc2\x9b", "ж\\xc2\\x9b"},

@@ -95,6 +95,31 @@ TEST(Report_Operands, EachArgumentInOrderRefusalsOnTheSide) {
   }
 }
 
+// A refused argument is quoted by the whole characters of its first 80 bytes, and "..." when it
+// is longer, as a refused line is: the bytes typed count, not those of the escapes.
+TEST(Report_Operands, ALongArgumentIsQuotedByItsFirst80Bytes) {
+  const struct {
+    const char* name;
+    std::string argument;
+    std::string shown;
+    const char* message;
+  } rows[] = {
+      {"81 digits", std::string(81, '9'), std::string(80, '9') + "...", test::size_line},
+      {"80 bytes, not cut", std::string(80, 'x'), std::string(80, 'x'), test::not_digits_line},
+      {"a letter across the cut", "a" + test::Repeated("ж", 50),
+       "a" + test::Repeated("ж", 39) + "...", test::not_digits_line},
+      {"escapes of the bytes within the cut", std::string(81, '\x1b'),
+       test::Repeated("\\x1b", 80) + "...", test::not_digits_line},
+      {"a no-break space that ends at the cut", std::string(78, '1') + "\u00a05",
+       std::string(78, '1') + "\\u{A0}...", test::not_digits_line},
+  };
+  for (const auto& row : rows) {
+    const Reported result = Report({row.argument.c_str()});
+    EXPECT_EQ(result.errors, test::Console_Bytes(Refused(row.shown, row.message))) << row.name;
+    EXPECT_EQ(result.status, 1) << row.name;
+  }
+}
+
 // The bound is exact: 9999999999999 is reported, 10000000000000 refused with the size message.
 TEST(Report_Operands, TheLargestNumberIsReportedAndTheNextRefused) {
   const Reported result = Report({"9999999999999", "10000000000000"});

@@ -4,6 +4,7 @@
 // terminal's mode and of signals are for the Linux build.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <locale.h>
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -353,6 +354,77 @@ TEST(Terminal, OneKeyEndsTheWait) {
     EXPECT_EQ(session.Unread_Input(), typed_after);
   }
 }
+
+bool Locale_Exists(const char* name) {
+  const locale_t locale = newlocale(LC_ALL_MASK, name, static_cast<locale_t>(0));
+  if (locale == static_cast<locale_t>(0)) return false;
+  freelocale(locale);
+  return true;
+}
+
+// A key typed in a locale: its bytes, in the locale's character set.
+struct Locale_Key {
+  const char* name;  // of the test
+  const char* locale;
+  const char* written;  // iconv's name of the locale's character set
+  std::string key;
+  std::string rest_of_key;  // if not empty, typed 70 ms after `key`
+};
+
+void PrintTo(const Locale_Key& c, std::ostream* out) { *out << c.locale << ": " << c.name; }
+
+class Terminal_Locale_Key : public testing::TestWithParam<Locale_Key> {};
+
+// A key is one character of the locale's character set: in a single-byte set such as KOI8-R or
+// CP1251 a Cyrillic letter is one byte, whatever UTF-8 would make of it, and ends the wait at
+// once; the byte typed right after it is not taken with it, but left for the shell with the rest.
+// In a UTF-8 locale, and in the C locale, the letter's two bytes are one key, the second typed
+// 70 ms after the first. An escape sequence is one key in any set.
+TEST_P(Terminal_Locale_Key, OneKeyEndsTheWait) {
+  const Locale_Key& c = GetParam();
+  if (Emulated()) GTEST_SKIP() << "a test of the Linux build";
+  if (!Locale_Exists(c.locale)) {
+    GTEST_SKIP() << "the locale " << c.locale << " is missing: scripts/install-test-locales";
+  }
+  const numwords::test::Environment_Setting locale("LC_ALL", c.locale);
+  const std::string prompt_there =
+      On_Terminal(numwords::test::In_Code_Page(numwords::test::prompt_line, c.written));
+  const std::string report_there = On_Terminal(numwords::test::In_Code_Page(after_25, c.written));
+  Terminal_Session session;
+  ASSERT_TRUE(session.Started());
+  ASSERT_TRUE(session.Read_Until(prompt_there)) << session.Shown();
+  session.Type("25\r");
+  ASSERT_TRUE(session.Read_Until(report_there)) << session.Shown();
+  ASSERT_TRUE(session.Wait_For_Single_Key_Mode()) << "not in single-key mode";
+  const std::string typed_after = "xecho left\n";
+  if (c.rest_of_key.empty()) {
+    session.Type(c.key + typed_after);
+  } else {
+    session.Type(c.key);
+    session.Read_For(milliseconds(70));
+    session.Type(c.rest_of_key + typed_after);
+  }
+  const int status = session.End_Status();
+  ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(session.Shown(), prompt_there + report_there) << "the key was echoed";
+  EXPECT_TRUE(Same_Mode(session.Mode(), session.Mode_Before())) << "the mode was not restored";
+  EXPECT_EQ(session.Unread_Input(), typed_after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, Terminal_Locale_Key,
+    testing::Values(
+        // Lead bytes of two, three and four bytes in UTF-8.
+        Locale_Key{"KOI8_R_Letter_a", "ru_RU.KOI8-R", "KOI8-R", "\xc1", ""},
+        Locale_Key{"KOI8_R_Letter_Yu", "ru_RU.KOI8-R", "KOI8-R", "\xe0", ""},
+        Locale_Key{"KOI8_R_Letter_Ya", "ru_RU.KOI8-R", "KOI8-R", "\xf1", ""},
+        Locale_Key{"KOI8_R_Arrow_After_Its_Esc", "ru_RU.KOI8-R", "KOI8-R", "\x1b", "[A"},
+        Locale_Key{"CP1251_Letter_ya", "ru_RU.CP1251", "CP1251", "\xff", ""},
+        Locale_Key{"UTF_8_Letter_ya_In_Two_Parts", "ru_RU.UTF-8", "UTF-8", "\xd1", "\x8f"},
+        // ASCII: the program's text is UTF-8, and so are the keys.
+        Locale_Key{"C_Letter_ya_In_Two_Parts", "C", "UTF-8", "\xd1", "\x8f"}),
+    [](const testing::TestParamInfo<Locale_Key>& row) { return std::string(row.param.name); });
 
 // A lone Esc is a key of its own.
 TEST(Terminal, EscAloneEndsTheWait) {
