@@ -90,6 +90,9 @@ TEST(Dialogue, EveryFailureWritesItsLineAndWaitsForOneKey) {
       {"25 26\n", test::not_digits_line},
       {"0abc", test::not_digits_line},
       {"10000000000000,0", test::not_digits_line},
+      // What the words alone take, the report refuses: grouped digits, the minus sign U+2212.
+      {"21 000", test::not_digits_line},
+      {"\u2212" "5", test::not_digits_line},
   };
   for (const auto& c : cases) {
     const Run_Result result = Converse(c.input);
