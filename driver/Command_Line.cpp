@@ -475,7 +475,7 @@ std::string Usage_Text() {
          "                         in \"dvadtsat' odnogo studenta\" (21)\n"
          "      --literary         the Russian of books: a thousand, million, billion\n"
          "                         or trillion counted by 1 alone without \"odna\" or\n"
-         "                         \"odin\", as in \"tysyacha pervyy\" (1001)\n"
+         "                         \"odin\", as in \"tysyacha pervyy\" (-o 1001)\n"
          "      --yo               the letter yo in every Russian word that has it, for\n"
          "                         speech synthesis, where it decides the stress\n"
          "      --date             each number is a date, or a year alone\n"
