@@ -34,6 +34,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
+// The text of the file at `path`, which is then removed.
+std::string Taken_File(const char* path) {
+  std::ifstream file(path, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  unlink(path);
+  return text;
+}
+
 // A terminal's text: each line end as the terminal shows it.
 std::string On_Terminal(const std::string& text) { return numwords::test::With_Crlf(text); }
 
@@ -856,10 +864,7 @@ TEST(Terminal_Screen, RedirectedTextIsInTheConsolesOutputCodePage) {
     Terminal_Session session(start);
     ASSERT_TRUE(session.Started());
     const int status = session.End_Status();
-    std::ifstream file(path, std::ios::binary);
-    const std::string written{std::istreambuf_iterator<char>(file),
-                              std::istreambuf_iterator<char>()};
-    unlink(path);
+    const std::string written = Taken_File(path);
     ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(written,
@@ -906,10 +911,7 @@ TEST(Terminal_Screen, RefusedLineIsReadInTheConsolesInputCodePage) {
     Terminal_Session session(start);
     ASSERT_TRUE(session.Started());
     const int status = session.End_Status();
-    std::ifstream file(path, std::ios::binary);
-    const std::string written{std::istreambuf_iterator<char>(file),
-                              std::istreambuf_iterator<char>()};
-    unlink(path);
+    const std::string written = Taken_File(path);
     ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_EQ(written, numwords::test::With_Crlf(numwords::test::In_Code_Page(refusal, c.written)))
