@@ -21,7 +21,7 @@ bool Is_Ascii(const char* character_set) {
 std::string Read_Locale_Character_Set() {
   const locale_t locale = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0));
   if (locale == static_cast<locale_t>(0)) return "UTF-8";
-  const std::string character_set = Terminal_Character_Set(nl_langinfo_l(CODESET, locale));
+  std::string character_set = Terminal_Character_Set(nl_langinfo_l(CODESET, locale));
   freelocale(locale);
   return character_set;
 }

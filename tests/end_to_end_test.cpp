@@ -668,6 +668,7 @@ TEST(End_To_End, AFailedOutputIsTheOnlyFailureTold) {
 // What the options ask, in each mode, byte for byte: one language's blocks, or the words of the
 // decimal number alone, a line for each language.
 TEST(End_To_End, ReportsAsTheOptionsAsk) {
+  const std::string minus_sign = "\u2212";
   const std::string russian_words = "двадцать пять\n";
   const std::string russian = std::string(numwords::test::russian_block_25) + "\n";
   const std::string english = std::string(numwords::test::english_block_25) + "\n";
@@ -776,10 +777,8 @@ TEST(End_To_End, ReportsAsTheOptionsAsk) {
        0},
       // Zero, negative numbers and grouped digits in the words alone.
       {"-w: zero, signs, grouped digits",
-       {"-w", "-l", "ru", "0", "-5",
-        "\u2212"
-        "21",
-        "+7", "21 000", "1,000,000", "1\u00a0000"},
+       {"-w", "-l", "ru", "0", "-5", minus_sign + "21", "+7", "21 000", "1,000,000",
+        "1\u00a0000"},
        "",
        "ноль\nминус пять\nминус двадцать один\nсемь\nдвадцать одна тысяча\nодин миллион\n"
        "одна тысяча\n",

@@ -37,7 +37,7 @@ using std::chrono::milliseconds;
 // The text of the file at `path`, which is then removed.
 std::string Taken_File(const char* path) {
   std::ifstream file(path, std::ios::binary);
-  const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   unlink(path);
   return text;
 }
