@@ -43,7 +43,7 @@ Amount Read_Amount(Next next, int end, int no_break_space = -1, bool* only_blank
   const bool leading_zero = c == '0';
 
   // The digits in groups between separators: group 0 first, group `separators` last.
-  enum Kind : int {
+  enum Kind : std::uint8_t {
     none,
     space,
     no_break_space_kind,

@@ -25,14 +25,18 @@ const int standard_error = 2;
 void Write_Message(std::ostream& out, const std::string& utf8) {
   const bool ascii = std::all_of(utf8.begin(), utf8.end(),
                                  [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (!ascii) {
-    try {
-      numwords::Console_Write(out, numwords::Windows_1251_From_Utf8(utf8));
-      return;
-    } catch (const std::logic_error&) {
-    }
+  if (ascii) {
+    out << utf8;
+    return;
   }
-  out << utf8;
+  std::string windows_1251;
+  try {
+    windows_1251 = numwords::Windows_1251_From_Utf8(utf8);
+  } catch (const std::logic_error&) {
+    out << utf8;
+    return;
+  }
+  numwords::Console_Write(out, windows_1251);
 }
 
 int Run(int argc, const char* const argv[]) {

@@ -53,11 +53,9 @@ Amount_Words_rus::Amount_Words_rus(const Numeral_Form& form, const Amount_Form& 
     : grammatical_case(form.grammatical_case),
       minor_in_words(amount_form.minor_in_words),
       zero(Windows_1251_From_Utf8(
-               table::Spelled(table::zero[static_cast<int>(form.grammatical_case)], form.yo) + " ")),
-      units(table::currency_nouns[static_cast<int>(amount_form.currency)].unit,
-            form),
-      minor_units(table::currency_nouns[static_cast<int>(amount_form.currency)].minor_unit,
-                  form) {}
+          table::Spelled(table::zero[static_cast<int>(form.grammatical_case)], form.yo) + " ")),
+      units(table::currency_nouns[static_cast<int>(amount_form.currency)].unit, form),
+      minor_units(table::currency_nouns[static_cast<int>(amount_form.currency)].minor_unit, form) {}
 
 void Amount_Words_rus::Append(const Counted& counted, std::int64_t count, bool in_words,
                               std::vector<std::string>& words) const {

@@ -12,7 +12,8 @@ namespace {
 namespace table = declension_rus;
 
 // The ordinal of a gender and a case, in the style of `form`.
-Numeral_Form Ordinal_Of(const Numeral_Form& form, Gender gender, Grammatical_Case grammatical_case) {
+Numeral_Form Ordinal_Of(const Numeral_Form& form, Gender gender,
+                        Grammatical_Case grammatical_case) {
   Numeral_Form ordinal = form;
   ordinal.ordinal = true;
   ordinal.gender = gender;

@@ -121,7 +121,7 @@ const Currency_Nouns currency_nouns[currency_count] = {
 };
 
 const char* const months[12] = {"января", "февраля", "марта",    "апреля",  "мая",    "июня",
-                                "июля",   "августа",  "сентября", "октября", "ноября", "декабря"};
+                                "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
 const Case_Row year = {"год", "года", "году", "год", "годом", "году"};
 
 Noun_Form Counted_Noun(std::int64_t count, Grammatical_Case grammatical_case) {

@@ -15,6 +15,7 @@ namespace table = declension_rus;
 // Pointers to `count` rows from `first`.
 std::vector<const table::Case_Row*> Rows(const table::Case_Row* first, std::size_t count) {
   std::vector<const table::Case_Row*> rows;
+  rows.reserve(count);
   for (std::size_t i = 0; i < count; ++i) rows.push_back(first + i);
   return rows;
 }

@@ -141,6 +141,7 @@ Numeral_Forms_rus::Numeral_Forms_rus(const Numeral_Form& form)
   ordinals.teens = Ordinals(table::teen_ordinals, gender_index, case_index, form.yo);
   ordinals.tens = Ordinals(table::ten_ordinals, gender_index, case_index, form.yo);
   std::vector<std::string> hundreds;
+  hundreds.reserve(9);
   for (std::size_t i = 0; i < 9; ++i) {
     hundreds.push_back(With_Ending(table::Hundred_Ordinal(i), gender_index, case_index));
   }
