@@ -259,22 +259,34 @@ std::vector<std::string> Made_With_Yo(const std::vector<std::string>& words) {
   return result;
 }
 
-TEST(Russian_Styles, EveryFormDiffersFromThePlainOneByExactlyItsChanges) {
-  const std::vector<std::int64_t> numbers = Numbers();
-  const std::vector<Numeral_Form> plain = Every_Form({});
-  const std::vector<Numeral_Form> literary = Every_Form({true, false, false});
-  const std::vector<Numeral_Form> yo = Every_Form({false, true, false});
-  for (std::size_t f = 0; f < plain.size(); ++f) {
-    const Numeral_Forms_rus plain_words(plain[f]);
-    const Numeral_Forms_rus literary_words(literary[f]);
-    const Numeral_Forms_rus yo_words(yo[f]);
-    for (const std::int64_t number : numbers) {
-      const std::vector<std::string> words = Words_Of(plain_words, number);
-      ASSERT_EQ(Words_Of(literary_words, number), Made_Literary(words)) << number << ", form " << f;
-      ASSERT_EQ(Words_Of(yo_words, number), Made_With_Yo(words)) << number << ", form " << f;
-    }
+// One test for each of the 42 forms, so that they run side by side.
+class Russian_Styles_Of_A_Form : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(Russian_Styles_Of_A_Form, DiffersFromThePlainOneByExactlyItsChanges) {
+  const std::size_t f = GetParam();
+  const Numeral_Forms_rus plain_words(Every_Form({})[f]);
+  const Numeral_Forms_rus literary_words(Every_Form({true, false, false})[f]);
+  const Numeral_Forms_rus yo_words(Every_Form({false, true, false})[f]);
+  for (const std::int64_t number : Numbers()) {
+    const std::vector<std::string> words = Words_Of(plain_words, number);
+    ASSERT_EQ(Words_Of(literary_words, number), Made_Literary(words)) << number;
+    ASSERT_EQ(Words_Of(yo_words, number), Made_With_Yo(words)) << number;
   }
 }
+
+// The form's name: Cardinal_Masculine_Nominative, Ordinal_Plural_Prepositional, ...
+std::string Form_Name(const testing::TestParamInfo<std::size_t>& info) {
+  const char* const genders[] = {"Masculine", "Feminine", "Neuter", "Plural"};
+  const char* const cases[] = {"Nominative", "Genitive",     "Dative",
+                               "Accusative", "Instrumental", "Prepositional"};
+  const Numeral_Form form = Every_Form({})[info.param];
+  return std::string(form.ordinal ? "Ordinal_" : "Cardinal_") +
+         genders[static_cast<int>(form.gender)] + "_" +
+         cases[static_cast<int>(form.grammatical_case)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Every_Form, Russian_Styles_Of_A_Form,
+                         testing::Range(std::size_t{0}, Every_Form({}).size()), Form_Name);
 
 }  // namespace
 }  // namespace numwords
