@@ -307,6 +307,19 @@ void Answer_The_Prompt(Terminal_Session& session, const std::string& number,
   ASSERT_TRUE(session.Wait_For_Single_Key_Mode()) << "not in single-key mode";
 }
 
+// Types a key at the wait, its rest 70 ms later where it comes in two parts (as over a slow
+// link), and then `after`.
+void Type_Key(Terminal_Session& session, const std::string& key, const std::string& rest_of_key,
+              const std::string& after) {
+  if (rest_of_key.empty()) {
+    session.Type(key + after);
+    return;
+  }
+  session.Type(key);
+  session.Read_For(milliseconds(70));
+  session.Type(rest_of_key + after);
+}
+
 // The wait takes exactly one key: what is typed after it, here at once, in the same burst, is
 // left for the shell. Over a slow link a key may come in two parts, 70 ms apart: the wait still
 // takes the whole key.
@@ -346,13 +359,7 @@ TEST(Terminal, OneKeyEndsTheWait) {
     SCOPED_TRACE(c.name);
     Terminal_Session session;
     ASSERT_NO_FATAL_FAILURE(Answer_The_Prompt(session, c.number, c.answer));
-    if (c.rest_of_key.empty()) {
-      session.Type(c.key + typed_after);
-    } else {
-      session.Type(c.key);
-      session.Read_For(milliseconds(70));
-      session.Type(c.rest_of_key + typed_after);
-    }
+    Type_Key(session, c.key, c.rest_of_key, typed_after);
     const int status = session.End_Status();
     ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
     EXPECT_EQ(WEXITSTATUS(status), c.exit_status);
@@ -405,13 +412,7 @@ TEST_P(Terminal_Locale_Key, OneKeyEndsTheWait) {
   ASSERT_TRUE(session.Read_Until(report_there)) << session.Shown();
   ASSERT_TRUE(session.Wait_For_Single_Key_Mode()) << "not in single-key mode";
   const std::string typed_after = "xecho left\n";
-  if (c.rest_of_key.empty()) {
-    session.Type(c.key + typed_after);
-  } else {
-    session.Type(c.key);
-    session.Read_For(milliseconds(70));
-    session.Type(c.rest_of_key + typed_after);
-  }
+  Type_Key(session, c.key, c.rest_of_key, typed_after);
   const int status = session.End_Status();
   ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
   EXPECT_EQ(WEXITSTATUS(status), 0);
