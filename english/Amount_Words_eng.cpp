@@ -29,8 +29,6 @@ void Amount_Words_eng::Append(std::int64_t count, bool in_words, const Noun& nou
                               std::vector<std::string>& words) const {
   if (!in_words) {
     words.push_back(Two_Digits(static_cast<int>(count)));
-  } else if (count == 0) {
-    words.emplace_back("zero ");
   } else {
     Assign_Digits(count, digits);
     numeral.Append_Words(digits, words);

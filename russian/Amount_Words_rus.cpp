@@ -52,8 +52,6 @@ Amount_Words_rus::Counted::Counted(const table::Noun& noun, const Numeral_Form& 
 Amount_Words_rus::Amount_Words_rus(const Numeral_Form& form, const Amount_Form& amount_form)
     : grammatical_case(form.grammatical_case),
       minor_in_words(amount_form.minor_in_words),
-      zero(Windows_1251_From_Utf8(
-          table::Spelled(table::zero[static_cast<int>(form.grammatical_case)], form.yo) + " ")),
       units(table::currency_nouns[static_cast<int>(amount_form.currency)].unit, form),
       minor_units(table::currency_nouns[static_cast<int>(amount_form.currency)].minor_unit, form) {}
 
@@ -61,8 +59,6 @@ void Amount_Words_rus::Append(const Counted& counted, std::int64_t count, bool i
                               std::vector<std::string>& words) const {
   if (!in_words) {
     words.push_back(Two_Digits(static_cast<int>(count)));
-  } else if (count == 0) {
-    words.push_back(zero);
   } else {
     Assign_Digits(count, digits);
     counted.numeral.Append_Words(digits, words);

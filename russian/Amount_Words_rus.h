@@ -39,7 +39,6 @@ class Amount_Words_rus : public Amount_Words {
 
   Grammatical_Case grammatical_case;
   bool minor_in_words;
-  std::string zero;  // in the case
   Counted units;
   Counted minor_units;
   mutable std::vector<int> digits;  // of a count, made anew for each
