@@ -25,8 +25,7 @@ void Run(Input_Buffer& in, std::ostream& out, std::ostream& errors, bool prompt_
     errors << std::endl;
   }
 
-  const Reading reading{Kind_Of(options), options.words_only ? Typed_No_Break_Space() : -1};
-  report.Load(Read_Operand_Line(in, reading));
+  report.Load(Read_Operand_Line(in, Reading_Of(options)));
   out << std::endl;
   Check_Written(out);
   report.Write(out);

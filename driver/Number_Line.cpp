@@ -123,9 +123,6 @@ std::int64_t Read_Words_Number(Next next, int no_break_space, bool* only_blanks 
   return negative ? -magnitude : magnitude;
 }
 
-// A year, 1 to 9999, of --year: a plain number.
-const char* const not_a_year_message = "not a year; write a year from 1 to 9999.";
-
 // What `reading` asks for, from `next()` as for Read_Value.
 template <class Next>
 Operand_Value Read_Operand(Next next, const Reading& reading, bool* only_blanks = nullptr) {
@@ -158,7 +155,6 @@ std::size_t Byte_Order_Mark_Size(const std::string& argument) {
   return argument.compare(0, byte_order_mark_size, byte_order_mark) == 0 ? byte_order_mark_size : 0;
 }
 
-
 // The characters of `in` one at a time, so that no length of the line is held, and the lines
 // after it stay in the buffer; a read that fails throws Input_Error.
 auto Characters_Of(Input_Buffer& in) {
@@ -170,6 +166,21 @@ auto Characters_Of(Input_Buffer& in) {
 }
 
 }  // namespace
+
+Reading Reading_Of(const Report_Options& options) {
+  Reading reading;
+  if (options.amount) {
+    reading.kind = Line_Kind::amount;
+  } else if (options.date) {
+    reading.kind = Line_Kind::date;
+  } else if (options.year) {
+    reading.kind = Line_Kind::year;
+  } else if (options.words_only) {
+    reading.kind = Line_Kind::words_number;
+  }
+  if (options.words_only) reading.no_break_space = Typed_No_Break_Space();
+  return reading;
+}
 
 Operand_Value Read_Operand_Line(Input_Buffer& in, const Reading& reading) {
   in.Skip_Byte_Order_Mark();

@@ -39,13 +39,9 @@ struct Reading {
   int no_break_space = -1;  // the byte of a no-break space in a single-byte character set
 };
 
-// The kind of the numbers that `options` ask for.
-inline Line_Kind Kind_Of(const Report_Options& options) {
-  if (options.amount) return Line_Kind::amount;
-  if (options.date) return Line_Kind::date;
-  if (options.year) return Line_Kind::year;
-  return options.words_only ? Line_Kind::words_number : Line_Kind::number;
-}
+// How the numbers that `options` ask for are read: their kind, and for the words alone the
+// no-break space that the user's character set writes.
+Reading Reading_Of(const Report_Options& options);
 
 // What a line or an argument gives, as its kind has it.
 struct Operand_Value {
@@ -72,7 +68,7 @@ struct Input_Line {
 
   bool blank = false;   // only blanks, or nothing: no number and no refusal
   Operand_Value value;  // when the line is neither blank nor refused
-  std::string refusal;     // the refusal's message, when refused
+  std::string refusal;  // the refusal's message, when refused
   // The line without its line end ("\n" or "\r\n"): its first bytes, some more than are shown,
   // so that the character at the cut can be judged whole.
   char first_bytes[shown_bytes + longest_character];

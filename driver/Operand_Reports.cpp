@@ -21,7 +21,7 @@ class Operand_Reports {
         out(report_out),
         errors(error_out),
         report(options),
-        reading{Kind_Of(options), options.words_only ? Typed_No_Break_Space() : -1},
+        reading(Reading_Of(options)),
         flush_each_report(flush_each) {}
 
   // Each of these throws Output_Error when the output has failed, which ends the run.
