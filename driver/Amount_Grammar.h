@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "driver/Digit_Groups.h"
 #include "translator/Amount.h"
 
 namespace numwords {
@@ -28,45 +29,32 @@ inline constexpr char amount_above_message[] = "the amount is above 999999999999
 // is no amount either.
 template <class Next>
 Amount Read_Amount(Next next, int end, int no_break_space = -1, bool* only_blanks = nullptr) {
-  const auto blank = [](int c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-  };
-  const auto digit = [](int c) { return c >= '0' && c <= '9'; };
   const auto refuse = [](const char* message) { throw std::runtime_error(message); };
   const std::int64_t cap = 100000000000000;  // above every whole part that is accepted
 
   int c = next();
-  while (blank(c) || c == '\n') c = next();
+  while (Blank_On_Line(c) || c == '\n') c = next();
   if (only_blanks != nullptr) *only_blanks = c == end;
-  if (!digit(c)) refuse(not_an_amount_message);
+  if (!Is_Digit(c)) refuse(not_an_amount_message);
   // A first group of grouped digits never begins with 0: "0.001" has decimals.
   const bool leading_zero = c == '0';
 
   // The digits in groups between separators: group 0 first, group `separators` last.
-  enum Kind : std::uint8_t {
-    none,
-    space,
-    no_break_space_kind,
-    narrow_no_break_space,
-    apostrophe,
-    dot,
-    comma,
-    mixed
-  };
+  using Kind = Group_Separator;
   int separators = 0;
   int dots = 0;
   int commas = 0;
-  Kind last_kind = none;         // of the last separator
-  Kind kinds_before = none;      // of those before it: one kind, or mixed
-  int first_digits = 0;          // of group 0
-  int previous_digits = 0;       // of the group before the last separator
-  int last_digits = 0;           // of the last group
-  bool inner_threes = true;      // every group between the first and the previous one has 3
-  std::int64_t all_digits = 0;   // the value of every digit so far, capped
-  std::int64_t before_last = 0;  // the value of the digits before the last separator
-  std::int64_t last_group = 0;   // the value of the last group, capped
+  Kind last_kind = Kind::none;     // of the last separator
+  Kind kinds_before = Kind::none;  // of those before it: one kind, or mixed
+  int first_digits = 0;            // of group 0
+  int previous_digits = 0;         // of the group before the last separator
+  int last_digits = 0;             // of the last group
+  bool inner_threes = true;        // every group between the first and the previous one has 3
+  std::int64_t all_digits = 0;     // the value of every digit so far, capped
+  std::int64_t before_last = 0;    // the value of the digits before the last separator
+  std::int64_t last_group = 0;     // the value of the last group, capped
   while (true) {
-    for (; digit(c); c = next()) {
+    for (; Is_Digit(c); c = next()) {
       const int d = c - '0';
       all_digits = all_digits >= cap ? cap : all_digits * 10 + d;
       last_group = last_group >= cap ? cap : last_group * 10 + d;
@@ -74,37 +62,19 @@ Amount Read_Amount(Next next, int end, int no_break_space = -1, bool* only_blank
       if (separators == 0) ++first_digits;
     }
     // A separator between digits, or the end of the amount.
-    Kind kind = none;
-    if (c == ' ') {
-      c = next();
-      if (!digit(c)) break;  // blanks after the amount
-      kind = space;
-    } else if (c == '\'' || c == '.' || c == ',') {
-      kind = c == '\'' ? apostrophe : c == '.' ? dot : comma;
-      c = next();
-    } else if (no_break_space >= 0 && c == no_break_space) {
-      kind = no_break_space_kind;
-      c = next();
-    } else if (c == 0xC2) {
-      if (next() != 0xA0) refuse(not_an_amount_message);
-      kind = no_break_space_kind;
-      c = next();
-    } else if (c == 0xE2) {
-      if (next() != 0x80 || next() != 0xAF) refuse(not_an_amount_message);
-      kind = narrow_no_break_space;
-      c = next();
-    } else {
-      break;
-    }
+    const Kind kind = Read_Group_Separator(c, next, no_break_space);
+    if (kind == Kind::broken) refuse(not_an_amount_message);
+    if (kind == Kind::none) break;
     // Two separators in a row, or one at the end.
-    if (!digit(c)) refuse(not_an_amount_message);
+    if (!Is_Digit(c)) refuse(not_an_amount_message);
     if (separators >= 2 && previous_digits != 3) inner_threes = false;
-    if (last_kind != none) {
-      kinds_before = kinds_before == none || kinds_before == last_kind ? last_kind : mixed;
+    if (last_kind != Kind::none) {
+      kinds_before =
+          kinds_before == Kind::none || kinds_before == last_kind ? last_kind : Kind::mixed;
     }
     last_kind = kind;
-    dots += kind == dot;
-    commas += kind == comma;
+    dots += kind == Kind::dot;
+    commas += kind == Kind::comma;
     ++separators;
     previous_digits = last_digits;
     before_last = all_digits;
@@ -112,26 +82,28 @@ Amount Read_Amount(Next next, int end, int no_break_space = -1, bool* only_blank
     last_group = 0;
   }
   // The rest of the line holds blanks only; a line feed ends it where the input goes on.
-  while (blank(c)) c = next();
+  while (Blank_On_Line(c)) c = next();
   if (c != end && c != '\n') refuse(not_an_amount_message);
 
   // Which separator, if any, is the decimal mark; the others group the whole part.
-  const bool mark_last = last_kind == dot || last_kind == comma;
+  const bool mark_last = last_kind == Kind::dot || last_kind == Kind::comma;
   bool decimal = false;
   if (dots > 0 && commas > 0) {
     // The last of the two marks, once, and the other groups.
-    if (!mark_last || (last_kind == dot ? dots : commas) != 1 || kinds_before == mixed) {
+    if (!mark_last || (last_kind == Kind::dot ? dots : commas) != 1 ||
+        kinds_before == Kind::mixed) {
       refuse(not_an_amount_message);
     }
     decimal = true;
   } else if (dots + commas == 1 && mark_last) {
     // A lone mark, after groups of another kind or alone.
-    if (kinds_before == mixed) refuse(not_an_amount_message);
+    if (kinds_before == Kind::mixed) refuse(not_an_amount_message);
     if (separators == 1 && last_digits == 3 && first_digits <= 3 && !leading_zero) {
       refuse(ambiguous_amount_message);
     }
     decimal = true;
-  } else if (kinds_before == mixed || (kinds_before != none && kinds_before != last_kind)) {
+  } else if (kinds_before == Kind::mixed ||
+             (kinds_before != Kind::none && kinds_before != last_kind)) {
     // A mark among separators of another kind, or separators of two kinds.
     refuse(not_an_amount_message);
   }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <stdexcept>
 
+#include "driver/Digit_Groups.h"
 #include "translator/Date.h"
 
 namespace numwords {
@@ -32,18 +33,15 @@ inline bool Is_Day(int year, int month, int day) {
 // `only_blanks`, it says whether there was nothing but white space.
 template <class Next>
 Date Read_Date(Next next, int end, bool* only_blanks = nullptr) {
-  const auto blank = [](int c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-  };
   int c = next();
-  while (blank(c) || c == '\n') c = next();
+  while (Blank_On_Line(c) || c == '\n') c = next();
   if (only_blanks != nullptr) *only_blanks = c == end;
   // The date's own characters; a longer one is no date.
   char text[16];
   std::size_t size = 0;
   bool slash = false;
   bool too_long = false;
-  for (; c != end && c != '\n' && !blank(c); c = next()) {
+  for (; c != end && c != '\n' && !Blank_On_Line(c); c = next()) {
     slash = slash || c == '/';
     if (size < sizeof text) {
       text[size++] = static_cast<char>(c);
@@ -51,7 +49,7 @@ Date Read_Date(Next next, int end, bool* only_blanks = nullptr) {
       too_long = true;
     }
   }
-  while (blank(c)) c = next();
+  while (Blank_On_Line(c)) c = next();
   const bool rest_blank = c == end || c == '\n';
   // The rest of the line is read to its end, as a refused number's is.
   while (c != end && c != '\n') c = next();
@@ -65,7 +63,7 @@ Date Read_Date(Next next, int end, bool* only_blanks = nullptr) {
   char separator = '\0';
   for (std::size_t i = 0; i < size; ++i) {
     const char d = text[i];
-    if (d >= '0' && d <= '9') {
+    if (Is_Digit(d)) {
       fields[count - 1] = fields[count - 1] * 10 + (d - '0');
       ++digits[count - 1];
     } else if ((d == '-' || d == '.') && count < 3 && (separator == '\0' || separator == d)) {

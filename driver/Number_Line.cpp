@@ -5,6 +5,7 @@
 
 #include "driver/Amount_Grammar.h"
 #include "driver/Date_Grammar.h"
+#include "driver/Digit_Groups.h"
 #include "storage/Storage_Values.h"
 
 namespace numwords {
@@ -16,9 +17,6 @@ const char* const size_message =
     "Size of value is more than 13 symbols or not all symbols are digits. Please enter less value.";
 
 const int end_of_input = Input_Buffer::end;
-
-// A blank that may stand on the number's line after it; a line feed ends the line.
-bool Blank_On_Line(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
 // White space before the number: blanks and empty lines.
 bool Space_Before(int c) { return c == '\n' || Blank_On_Line(c); }
@@ -69,7 +67,6 @@ std::int64_t Bounded(std::int64_t value) {
 template <class Next>
 std::int64_t Read_Words_Number(Next next, int no_break_space, bool* only_blanks = nullptr) {
   const auto refuse = [] { throw std::runtime_error(not_digits_message); };
-  const auto digit = [](int c) { return c >= '0' && c <= '9'; };
   int c = next();
   while (Space_Before(c)) c = next();
   if (only_blanks != nullptr) *only_blanks = c == end_of_input;
@@ -82,34 +79,23 @@ std::int64_t Read_Words_Number(Next next, int no_break_space, bool* only_blanks 
     negative = true;
     c = next();
   }
-  if (!digit(c)) refuse();
+  if (!Is_Digit(c)) refuse();
   const std::int64_t cap = largest_value + 1;
   std::int64_t magnitude = 0;
-  int separator = -1;  // the first separator's first byte, which every other one repeats
+  Group_Separator separator = Group_Separator::none;  // the first, which every other repeats
   int groups = 0;
   int group_digits = 0;
   while (true) {
-    for (; digit(c); c = next()) {
+    for (; Is_Digit(c); c = next()) {
       magnitude = magnitude >= cap ? cap : magnitude * 10 + (c - '0');
       ++group_digits;
     }
-    int kind = c;
-    if (c == ' ') {
-      c = next();
-      if (!digit(c)) break;  // blanks after the number
-    } else if (c == '\'' || c == ',' || (no_break_space >= 0 && c == no_break_space)) {
-      c = next();
-    } else if (c == 0xC2) {
-      if (next() != 0xA0) refuse();
-      c = next();
-    } else if (c == 0xE2) {
-      if (next() != 0x80 || next() != 0xAF) refuse();
-      c = next();
-    } else {
-      break;
-    }
+    const Group_Separator kind = Read_Group_Separator(c, next, no_break_space);
+    if (kind == Group_Separator::none) break;
+    // A whole number has no decimal mark.
+    if (kind == Group_Separator::broken || kind == Group_Separator::dot) refuse();
     // Groups of three after the first of one to three, one separator throughout.
-    if (!digit(c) || (separator >= 0 && kind != separator)) refuse();
+    if (!Is_Digit(c) || (separator != Group_Separator::none && kind != separator)) refuse();
     if (groups == 0 ? group_digits > 3 : group_digits != 3) refuse();
     separator = kind;
     ++groups;
