@@ -208,38 +208,7 @@ class Parser {
         command.operands.emplace_back(argument);
       }
     }
-    // An amount's words are a cardinal's, in its currency's genders.
-    if (command.request != Request::refused && command.options.amount) {
-      if (command.options.form.ordinal) {
-        Refuse("an amount has no ordinal; leave out -o.", "", "");
-      } else if (gender_given) {
-        Refuse("an amount takes its gender from its currency; leave out -g.", "", "");
-      }
-    }
-    // A date's words are ordinals of their own genders; an operand is of one kind.
-    const Report_Options& options = command.options;
-    if (command.request != Request::refused && (options.date || options.year)) {
-      if (options.amount || (options.date && options.year)) {
-        Refuse("choose one of -a, --date and --year.", "", "");
-      } else if (options.form.ordinal) {
-        Refuse("a date is already ordinal; leave out -o.", "", "");
-      } else if (gender_given) {
-        Refuse("a date takes its genders from its words; leave out -g.", "", "");
-      }
-    }
-    // Only the accusative tells an animate noun from an inanimate one.
-    if (command.request != Request::refused && command.options.form.animate) {
-      if (command.options.form.grammatical_case != Grammatical_Case::accusative) {
-        Refuse("--animate is for the accusative; add -c acc.", "", "");
-      } else if (command.options.amount) {
-        Refuse("money is not animate; leave out --animate.", "", "");
-      }
-    }
-    // The plural is an ordinal's gender only, wherever -o stands.
-    if (command.request != Request::refused && command.options.form.gender == Gender::plural &&
-        !command.options.form.ordinal) {
-      Refuse("gender '", plural_typed, "' is only for ordinals; add -o.");
-    }
+    if (command.request != Request::refused) Refuse_Options_Apart();
     if (command.request != Request::refused) {
       // Every argument is looked at before any is acted on; help wins over the version, and
       // both over numbers.
@@ -386,6 +355,39 @@ class Parser {
         command.options.year = true;
         command.options.words_only = true;
         break;
+    }
+  }
+
+  // Options that do not go together, wherever each stands: the first pair found is refused.
+  void Refuse_Options_Apart() {
+    const Report_Options& options = command.options;
+    const Numeral_Form& form = options.form;
+    // An amount's words are a cardinal's, in its currency's genders.
+    if (options.amount && form.ordinal)
+      return Refuse("an amount has no ordinal; leave out -o.", "", "");
+    if (options.amount && gender_given) {
+      return Refuse("an amount takes its gender from its currency; leave out -g.", "", "");
+    }
+    // A date's words are ordinals of their own genders; an operand is of one kind.
+    if (options.date || options.year) {
+      if (options.amount || (options.date && options.year)) {
+        return Refuse("choose one of -a, --date and --year.", "", "");
+      }
+      if (form.ordinal) return Refuse("a date is already ordinal; leave out -o.", "", "");
+      if (gender_given) {
+        return Refuse("a date takes its genders from its words; leave out -g.", "", "");
+      }
+    }
+    // Only the accusative tells an animate noun from an inanimate one.
+    if (form.animate && form.grammatical_case != Grammatical_Case::accusative) {
+      return Refuse("--animate is for the accusative; add -c acc.", "", "");
+    }
+    if (form.animate && options.amount) {
+      return Refuse("money is not animate; leave out --animate.", "", "");
+    }
+    // The plural is an ordinal's gender only.
+    if (form.gender == Gender::plural && !form.ordinal) {
+      Refuse("gender '", plural_typed, "' is only for ordinals; add -o.");
     }
   }
 
