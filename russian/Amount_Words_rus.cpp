@@ -3,7 +3,6 @@
 #include <boost/make_shared.hpp>
 #include <vector>
 
-#include "console/Console_Text.h"
 #include "russian/Declension_rus.h"
 #include "translator/Lists.h"
 
@@ -26,10 +25,10 @@ Numeral_Form Cardinal_Of(const table::Noun& noun, const Numeral_Form& amount) {
 Word_Table Forms_Of(const table::Noun& noun, bool yo) {
   Word_Table forms = boost::make_shared<std::vector<std::string>>();
   for (const char* word : noun.singular) {
-    forms->push_back(Windows_1251_From_Utf8(table::Spelled(word, yo) + " "));
+    forms->push_back(table::Windows_1251_Word(word, yo));
   }
   for (const char* word : noun.plural) {
-    forms->push_back(Windows_1251_From_Utf8(table::Spelled(word, yo) + " "));
+    forms->push_back(table::Windows_1251_Word(word, yo));
   }
   return forms;
 }

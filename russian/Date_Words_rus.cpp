@@ -2,7 +2,6 @@
 
 #include <boost/make_shared.hpp>
 
-#include "console/Console_Text.h"
 #include "russian/Declension_rus.h"
 #include "translator/Lists.h"
 
@@ -22,10 +21,6 @@ Numeral_Form Ordinal_Of(const Numeral_Form& form, Gender gender,
   return ordinal;
 }
 
-std::string Word(const char* utf8, bool yo) {
-  return Windows_1251_From_Utf8(table::Spelled(utf8, yo) + " ");
-}
-
 }  // namespace
 
 Date_Words_rus::Date_Words_rus(const Numeral_Form& form)
@@ -33,9 +28,12 @@ Date_Words_rus::Date_Words_rus(const Numeral_Form& form)
       year_of_date(Ordinal_Of(form, Gender::masculine, Grammatical_Case::genitive)),
       year_alone(Ordinal_Of(form, Gender::masculine, form.grammatical_case)),
       months(boost::make_shared<std::vector<std::string>>()),
-      of_year(Word(table::year[static_cast<int>(Grammatical_Case::genitive)], form.yo)),
-      year_word(Word(table::year[static_cast<int>(form.grammatical_case)], form.yo)) {
-  for (const char* month : table::months) months->push_back(Word(month, form.yo));
+      of_year(table::Windows_1251_Word(table::year[static_cast<int>(Grammatical_Case::genitive)],
+                                       form.yo)),
+      year_word(
+          table::Windows_1251_Word(table::year[static_cast<int>(form.grammatical_case)], form.yo)) {
+  for (const char* month : table::months)
+    months->push_back(table::Windows_1251_Word(month, form.yo));
 }
 
 void Date_Words_rus::Translate(const Date& date, const Word_List& word_list) const {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "console/Console_Text.h"
+
 namespace numwords {
 namespace declension_rus {
 
@@ -189,6 +191,10 @@ std::string Spelled(const std::string& word, bool yo) {
     spelled.replace(at, yo_letter.size(), "е");
   }
   return spelled;
+}
+
+std::string Windows_1251_Word(const std::string& word, bool yo, const char* after) {
+  return Windows_1251_From_Utf8(Spelled(word, yo) + after);
 }
 
 Ordinal_Stem Hundred_Ordinal(std::size_t i) {

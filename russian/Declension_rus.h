@@ -23,6 +23,10 @@ using Case_Row = const char* const[case_count];
 // for it, as documents and the report do ("трёх", "трех").
 std::string Spelled(const std::string& word, bool yo);
 
+// A word of these rows as the program keeps it: Spelled, in Windows-1251, and then `after`, its
+// space, or nothing for a part of a fused word.
+std::string Windows_1251_Word(const std::string& word, bool yo, const char* after = " ");
+
 // Index i: the digit i + 1, masculine; and the feminine and neuter forms of 1 and 2.
 extern const Case_Row units[9];
 extern const Case_Row one_feminine;

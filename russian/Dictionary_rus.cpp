@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <vector>
 
-#include "console/Console_Text.h"
 #include "russian/Declension_rus.h"
 
 namespace numwords {
@@ -24,7 +23,7 @@ std::vector<const table::Case_Row*> Rows(const table::Case_Row* first, std::size
 Word_Table In_Case(const std::vector<const table::Case_Row*>& rows, int case_index, bool yo) {
   Word_Table words = boost::make_shared<std::vector<std::string>>();
   for (const table::Case_Row* row : rows) {
-    words->push_back(Windows_1251_From_Utf8(table::Spelled((*row)[case_index], yo) + " "));
+    words->push_back(table::Windows_1251_Word((*row)[case_index], yo));
   }
   return words;
 }

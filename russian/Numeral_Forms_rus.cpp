@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "console/Console_Text.h"
 #include "russian/Cardinal_Words_rus.h"
 #include "russian/Declension_rus.h"
 #include "translator/Group_Spelling.h"
@@ -19,7 +18,7 @@ namespace table = declension_rus;
 Word_Table Words(const std::vector<std::string>& utf8_words, bool yo, const char* after = " ") {
   Word_Table words = boost::make_shared<std::vector<std::string>>();
   for (const std::string& word : utf8_words) {
-    words->push_back(Windows_1251_From_Utf8(table::Spelled(word, yo) + after));
+    words->push_back(table::Windows_1251_Word(word, yo, after));
   }
   return words;
 }
@@ -109,10 +108,10 @@ Numeral_Forms_rus::Numeral_Forms_rus(const Numeral_Form& form)
   using C = Grammatical_Case;
   const bool animate = form.animate && form.grammatical_case == C::accusative;
   style.literary = form.literary;
-  minus = boost::make_shared<std::string>(Windows_1251_From_Utf8(std::string(table::minus) + " "));
+  minus = boost::make_shared<std::string>(table::Windows_1251_Word(table::minus, form.yo));
   if (!ordinal) {
-    zero = boost::make_shared<std::string>(Windows_1251_From_Utf8(
-        table::Spelled(table::zero[static_cast<int>(form.grammatical_case)], form.yo) + " "));
+    zero = boost::make_shared<std::string>(
+        table::Windows_1251_Word(table::zero[static_cast<int>(form.grammatical_case)], form.yo));
     const int case_index = static_cast<int>(form.grammatical_case);
     if (form.gender != Gender::masculine || animate) {
       own_units = Own_Units(form.gender, case_index, animate, form.yo);
@@ -125,7 +124,7 @@ Numeral_Forms_rus::Numeral_Forms_rus(const Numeral_Form& form)
     }
     if (form.literary && form.grammatical_case == C::instrumental) {
       bare_thousand = boost::make_shared<std::string>(
-          Windows_1251_From_Utf8(std::string(table::bare_thousand_instrumental) + " "));
+          table::Windows_1251_Word(table::bare_thousand_instrumental, form.yo));
       style.bare_thousand = bare_thousand.get();
     }
     return;
@@ -135,8 +134,9 @@ Numeral_Forms_rus::Numeral_Forms_rus(const Numeral_Form& form)
       animate && (form.gender == Gender::masculine || form.gender == Gender::plural);
   const int case_index = static_cast<int>(like_genitive ? C::genitive : form.grammatical_case);
   const int gender_index = static_cast<int>(form.gender);
-  zero = boost::make_shared<std::string>(Windows_1251_From_Utf8(
-      With_Ending({table::zero_ordinal, table::Ending::stressed}, gender_index, case_index) + " "));
+  zero = boost::make_shared<std::string>(table::Windows_1251_Word(
+      With_Ending({table::zero_ordinal, table::Ending::stressed}, gender_index, case_index),
+      form.yo));
   ordinals.units = Ordinals(table::unit_ordinals, gender_index, case_index, form.yo);
   ordinals.teens = Ordinals(table::teen_ordinals, gender_index, case_index, form.yo);
   ordinals.tens = Ordinals(table::ten_ordinals, gender_index, case_index, form.yo);

@@ -50,13 +50,13 @@ class Numeral_Forms_rus : public Numeral_Words {
   // The cardinal's words in the form's case, or for an ordinal those before its last word.
   boost::shared_ptr<const Dictionary_rus> cardinals;
   Cardinal_Words_rus::Style style;  // which points into the words below
-  Word_Table own_units;    // the cardinal's own units in a gender, or of an animate noun
-  Word_Table alone_units;  // those of a number that is one digit, of an animate noun
+  Word_Table own_units;             // the cardinal's own units in a gender, or of an animate noun
+  Word_Table alone_units;           // those of a number that is one digit, of an animate noun
   boost::shared_ptr<const std::string> bare_thousand;
   boost::shared_ptr<const std::string> zero;   // the word of 0 in the form
   boost::shared_ptr<const std::string> minus;  // and of a minus sign
-  Tables ordinals;       // the ordinal's last word, in its gender and case
-  Tables combining;      // a fused word's count, without a space after each; no scales
+  Tables ordinals;                             // the ordinal's last word, in its gender and case
+  Tables combining;  // a fused word's count, without a space after each; no scales
 };
 
 }  // namespace numwords
