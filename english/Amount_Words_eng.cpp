@@ -30,8 +30,7 @@ void Amount_Words_eng::Append(std::int64_t count, bool in_words, const Noun& nou
   if (!in_words) {
     words.push_back(Two_Digits(static_cast<int>(count)));
   } else {
-    Assign_Digits(count, digits);
-    numeral.Append_Words(digits, words);
+    numeral.Append_Number(count, words);
   }
   words.emplace_back(count == 1 ? noun.singular : noun.plural);
 }

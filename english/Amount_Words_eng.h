@@ -38,7 +38,6 @@ class Amount_Words_eng : public Amount_Words {
   bool minor_in_words;
   const Noun& unit;
   const Noun& minor_unit;
-  mutable std::vector<int> digits;  // of a count, made anew for each
 };
 
 }  // namespace numwords

@@ -12,32 +12,27 @@ Numeral_Form Style_Of(const Numeral_Form& form, bool ordinal) {
   return style;
 }
 
-const char* const month_names[12] = {"January ", "February ", "March ",     "April ",
-                                     "May ",     "June ",     "July ",      "August ",
-                                     "September ", "October ", "November ", "December "};
+const char* const month_names[12] = {"January ",   "February ", "March ",    "April ",
+                                     "May ",       "June ",     "July ",     "August ",
+                                     "September ", "October ",  "November ", "December "};
 
 }  // namespace
 
 Date_Words_eng::Date_Words_eng(const Numeral_Form& form)
     : cardinal(Style_Of(form, false)), ordinal(Style_Of(form, true)) {}
 
-void Date_Words_eng::Append_Cardinal(int number, std::vector<std::string>& words) const {
-  Assign_Digits(number, digits);
-  cardinal.Append_Words(digits, words);
-}
-
 void Date_Words_eng::Append_Year(int year, std::vector<std::string>& words) const {
   const int high = year / 100;
   const int low = year % 100;
   if (year < 1000 || (year >= 2000 && year <= 2009) || year % 1000 == 0) {
-    Append_Cardinal(year, words);
+    cardinal.Append_Number(year, words);
   } else if (low == 0) {
-    Append_Cardinal(high, words);
+    cardinal.Append_Number(high, words);
     words.emplace_back("hundred ");
   } else {
-    Append_Cardinal(high, words);
+    cardinal.Append_Number(high, words);
     if (low < 10) words.emplace_back("oh ");
-    Append_Cardinal(low, words);
+    cardinal.Append_Number(low, words);
   }
 }
 
@@ -45,8 +40,7 @@ void Date_Words_eng::Translate(const Date& date, const Word_List& word_list) con
   std::vector<std::string>& words = *word_list;
   if (date.month != 0) {
     words.emplace_back(month_names[date.month - 1]);
-    Assign_Digits(date.day, digits);
-    ordinal.Append_Words(digits, words);
+    ordinal.Append_Number(date.day, words);
     // The comma after the day: "twenty first, ".
     words.back().back() = ',';
     words.back() += ' ';

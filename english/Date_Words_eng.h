@@ -26,11 +26,8 @@ class Date_Words_eng : public Date_Words {
   void Append_Year(int year, std::vector<std::string>& words) const;
 
  private:
-  void Append_Cardinal(int number, std::vector<std::string>& words) const;
-
   Numeral_Forms_eng cardinal;
   Numeral_Forms_eng ordinal;
-  mutable std::vector<int> digits;  // of a numeral, made anew for each
 };
 
 }  // namespace numwords

@@ -1,6 +1,7 @@
 #ifndef NUMWORDS_ENGLISH_NUMERAL_FORMS_ENG_H
 #define NUMWORDS_ENGLISH_NUMERAL_FORMS_ENG_H
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,9 @@ class Numeral_Forms_eng : public Numeral_Words {
   bool Translate(const Digit_List& digits, const Word_List& word_list) const override;
   const std::string& Minus() const override { return minus; }
 
-  // Appends the words of the numeral that `digits` spell to `words`, as Translate does; a list
-  // of one 0 is zero, or zeroth.
-  void Append_Words(const std::vector<int>& digits, std::vector<std::string>& words) const;
+  // Appends the words of `number`, at least 0, to `words`, as Translate does: zero is
+  // zero, or zeroth.
+  void Append_Number(std::int64_t number, std::vector<std::string>& words) const;
 
   // The ordinals. Index i: of the digit i + 1; of 10 + i; of (i + 2) * 10. Of the scales, 0:
   // hundredth; i = 1 to 4: of 1000 to the power i.
@@ -35,6 +36,9 @@ class Numeral_Forms_eng : public Numeral_Words {
   const std::string& Get_Scales(int index) const { return Word_At(scales, index); }
 
  private:
+  // The words of `digits`; a list of one 0 is zero.
+  void Append_Words(const std::vector<int>& digits, std::vector<std::string>& words) const;
+
   bool ordinal;
   bool hyphens;
   std::string zero;  // "zero ", or "zeroth "
@@ -45,6 +49,7 @@ class Numeral_Forms_eng : public Numeral_Words {
   Word_Table teens;
   Word_Table tens;
   Word_Table scales;
+  mutable std::vector<int> number_digits;  // of Append_Number's number, made anew for each
 };
 
 }  // namespace numwords

@@ -59,8 +59,7 @@ void Amount_Words_rus::Append(const Counted& counted, std::int64_t count, bool i
   if (!in_words) {
     words.push_back(Two_Digits(static_cast<int>(count)));
   } else {
-    Assign_Digits(count, digits);
-    counted.numeral.Append_Words(digits, words);
+    counted.numeral.Append_Number(count, words);
   }
   const table::Noun_Form noun = table::Counted_Noun(count, grammatical_case);
   words.push_back(Word_At(counted.noun_forms, (noun.plural ? case_count : 0) +

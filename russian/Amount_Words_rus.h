@@ -41,7 +41,6 @@ class Amount_Words_rus : public Amount_Words {
   bool minor_in_words;
   Counted units;
   Counted minor_units;
-  mutable std::vector<int> digits;  // of a count, made anew for each
 };
 
 }  // namespace numwords

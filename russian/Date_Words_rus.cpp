@@ -39,16 +39,13 @@ Date_Words_rus::Date_Words_rus(const Numeral_Form& form)
 void Date_Words_rus::Translate(const Date& date, const Word_List& word_list) const {
   std::vector<std::string>& words = *word_list;
   if (date.month == 0) {
-    Assign_Digits(date.year, digits);
-    year_alone.Append_Words(digits, words);
+    year_alone.Append_Number(date.year, words);
     words.push_back(year_word);
     return;
   }
-  Assign_Digits(date.day, digits);
-  day.Append_Words(digits, words);
+  day.Append_Number(date.day, words);
   words.push_back(Word_At(months, date.month - 1));
-  Assign_Digits(date.year, digits);
-  year_of_date.Append_Words(digits, words);
+  year_of_date.Append_Number(date.year, words);
   words.push_back(of_year);
 }
 

@@ -24,12 +24,11 @@ class Date_Words_rus : public Date_Words {
 
  private:
   Numeral_Forms_rus day;
-  Numeral_Forms_rus year_of_date;   // masculine genitive
-  Numeral_Forms_rus year_alone;     // masculine, in the case
-  Word_Table months;                // genitive
-  std::string of_year;              // "года "
-  std::string year_word;            // "год " in the case
-  mutable std::vector<int> digits;  // of a numeral, made anew for each
+  Numeral_Forms_rus year_of_date;  // masculine genitive
+  Numeral_Forms_rus year_alone;    // masculine, in the case
+  Word_Table months;               // genitive
+  std::string of_year;             // "года "
+  std::string year_word;           // "год " in the case
 };
 
 }  // namespace numwords

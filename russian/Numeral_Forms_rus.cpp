@@ -158,6 +158,11 @@ bool Numeral_Forms_rus::Translate(const Digit_List& digits, const Word_List& wor
   return !word_list->empty();
 }
 
+void Numeral_Forms_rus::Append_Number(std::int64_t number, std::vector<std::string>& words) const {
+  Assign_Digits(number, number_digits);
+  Append_Words(number_digits, words);
+}
+
 void Numeral_Forms_rus::Append_Words(const std::vector<int>& digits,
                                      std::vector<std::string>& words) const {
   if (digits.size() == 1 && digits[0] == 0) {

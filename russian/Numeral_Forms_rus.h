@@ -2,6 +2,7 @@
 #define NUMWORDS_RUSSIAN_NUMERAL_FORMS_RUS_H
 
 #include <boost/shared_ptr.hpp>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,9 +32,9 @@ class Numeral_Forms_rus : public Numeral_Words {
   bool Translate(const Digit_List& digits, const Word_List& word_list) const override;
   const std::string& Minus() const override { return *minus; }
 
-  // Appends the words of the numeral that `digits` spell to `words`, as Translate does; a list
-  // of one 0 is zero, ноль or нулевой.
-  void Append_Words(const std::vector<int>& digits, std::vector<std::string>& words) const;
+  // Appends the words of `number`, at least 0, to `words`, as Translate does: zero is
+  // ноль or нулевой.
+  void Append_Number(std::int64_t number, std::vector<std::string>& words) const;
 
   // The words of one place of an ordinal; the index as in russian/Declension_rus.h, and of the
   // scales the group less 2.
@@ -46,6 +47,9 @@ class Numeral_Forms_rus : public Numeral_Words {
   };
 
  private:
+  // The words of `digits`; a list of one 0 is zero.
+  void Append_Words(const std::vector<int>& digits, std::vector<std::string>& words) const;
+
   bool ordinal;
   // The cardinal's words in the form's case, or for an ordinal those before its last word.
   boost::shared_ptr<const Dictionary_rus> cardinals;
@@ -57,6 +61,7 @@ class Numeral_Forms_rus : public Numeral_Words {
   boost::shared_ptr<const std::string> minus;  // and of a minus sign
   Tables ordinals;                             // the ordinal's last word, in its gender and case
   Tables combining;  // a fused word's count, without a space after each; no scales
+  mutable std::vector<int> number_digits;  // of Append_Number's number, made anew for each
 };
 
 }  // namespace numwords
