@@ -30,11 +30,13 @@
 #include "tests/Environment_Setting.h"
 #include "tests/Expected_Blocks.h"
 #include "tests/Program_Under_Test.h"
+#include "tests/Temporary_File.h"
 
 namespace {
 
 using numwords::test::Emulated;
 using numwords::test::Redirected;
+using numwords::test::Temporary_File;
 using numwords::test::The_Program;
 
 // Whether these tests, and so the program, are built with AddressSanitizer.
@@ -777,8 +779,7 @@ TEST(End_To_End, ReportsAsTheOptionsAsk) {
        0},
       // Zero, negative numbers and grouped digits in the words alone.
       {"-w: zero, signs, grouped digits",
-       {"-w", "-l", "ru", "0", "-5", minus_sign + "21", "+7", "21 000", "1,000,000",
-        "1\u00a0000"},
+       {"-w", "-l", "ru", "0", "-5", minus_sign + "21", "+7", "21 000", "1,000,000", "1\u00a0000"},
        "",
        "ноль\nминус пять\nминус двадцать один\nсемь\nдвадцать одна тысяча\nодин миллион\n"
        "одна тысяча\n",
@@ -1029,38 +1030,6 @@ TEST(End_To_End, WrongOptionsOfTheReport) {
     EXPECT_EQ(result.status, 2) << c.arguments.front();
   }
 }
-
-// A file of the test's own, made anew, holding `count` copies of `line`; removed at the end.
-class Temporary_File {
- public:
-  explicit Temporary_File(const std::string& line = "", std::size_t count = 0) {
-    const int fd = mkstemp(path);
-    EXPECT_GE(fd, 0);
-    std::string block;
-    while (!line.empty() && block.size() < (std::size_t{1} << 16)) block += line;
-    const std::size_t per_block = line.empty() ? 0 : block.size() / line.size();
-    for (std::size_t left = line.empty() ? 0 : count; left > 0;) {
-      const std::size_t lines = std::min(left, per_block);
-      const std::size_t size = lines * line.size();
-      EXPECT_EQ(write(fd, block.data(), size), static_cast<ssize_t>(size));
-      left -= lines;
-    }
-    close(fd);
-  }
-  ~Temporary_File() { unlink(path); }
-  Temporary_File(const Temporary_File&) = delete;
-  Temporary_File& operator=(const Temporary_File&) = delete;
-
-  const char* Path() const { return path; }
-
-  std::string Text() const {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  }
-
- private:
-  char path[32] = "/tmp/numwords-test-XXXXXX";
-};
 
 // Standard input is read and standard output written in blocks of 64 KiB: a whole run makes a
 // call for each block and two more at most, whatever the count of numbers.

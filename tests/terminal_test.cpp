@@ -21,6 +21,7 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,19 +29,12 @@
 #include "tests/Environment_Setting.h"
 #include "tests/Expected_Blocks.h"
 #include "tests/Program_Under_Test.h"
+#include "tests/Temporary_File.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
-
-// The text of the file at `path`, which is then removed.
-std::string Taken_File(const char* path) {
-  std::ifstream file(path, std::ios::binary);
-  std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  unlink(path);
-  return text;
-}
 
 // A terminal's text: each line end as the terminal shows it.
 std::string On_Terminal(const std::string& text) { return numwords::test::With_Crlf(text); }
@@ -776,10 +770,8 @@ TEST(Terminal_Screen, ArgumentsNeverWait) {
 // where a pipe or a file gets the reports in blocks.
 TEST(Terminal, EachReportGoesOutAtOnce) {
   if (Emulated()) GTEST_SKIP() << "the calls counted are a Linux build's";
-  char path[] = "/tmp/numwords-terminal-XXXXXX";
-  const int made = mkstemp(path);
-  ASSERT_GE(made, 0);
-  close(made);
+  const numwords::test::Temporary_File file;
+  const char* const path = file.Path();
   int status = -1;
   std::string shown;
   {
@@ -792,11 +784,9 @@ TEST(Terminal, EachReportGoesOutAtOnce) {
     status = session.End_Status();
     shown = Screen_Text(session.Shown());
   }
-  std::ifstream file(path);
   long reads = -1;
   long writes = -1;
-  file >> reads >> writes;
-  unlink(path);
+  std::istringstream(file.Text()) >> reads >> writes;
   ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_NE(shown.find("three in octal system."), std::string::npos) << shown;
@@ -807,10 +797,8 @@ TEST(Terminal, EachReportGoesOutAtOnce) {
 // the number's line, without a key. The prompt shows on the screen all the same, through standard
 // error, so that the user does not type blind; the file holds the dialogue's bytes alone.
 TEST(Terminal_Screen, OutputToAFileShowsThePromptAndNeverWaits) {
-  char path[] = "/tmp/numwords-terminal-XXXXXX";
-  const int made = mkstemp(path);
-  ASSERT_GE(made, 0);
-  close(made);
+  const numwords::test::Temporary_File file;
+  const char* const path = file.Path();
   Start start;
   start.output_file = path;
   Terminal_Session session(start);
@@ -824,9 +812,7 @@ TEST(Terminal_Screen, OutputToAFileShowsThePromptAndNeverWaits) {
   const int status = session.End_Status();
   EXPECT_EQ(Screen_Text(session.Shown()),
             Screen_Text(On_Terminal(std::string(numwords::test::prompt_line) + "25\n")));
-  std::ifstream file(path, std::ios::binary);
-  const std::string written{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  unlink(path);
+  const std::string written = file.Text();
   ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status << ": the program waited";
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(written, numwords::test::Redirected(numwords::test::prompt_line +
@@ -852,10 +838,8 @@ TEST(Terminal_Screen, RedirectedTextIsInTheConsolesOutputCodePage) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.chcp) + " " + c.arguments);
-    char path[] = "/tmp/numwords-terminal-XXXXXX";
-    const int made = mkstemp(path);
-    ASSERT_GE(made, 0);
-    close(made);
+    const numwords::test::Temporary_File file;
+    const char* const path = file.Path();
     // "$1" is the emulator and "$2" the program, whose path cmd takes as drive Z:'s.
     const std::string script = std::string("exec \"$1\" cmd /c \"chcp ") + c.chcp +
                                " > nul & Z:${2//\\//\\\\} " + c.arguments + "\"";
@@ -865,7 +849,7 @@ TEST(Terminal_Screen, RedirectedTextIsInTheConsolesOutputCodePage) {
     Terminal_Session session(start);
     ASSERT_TRUE(session.Started());
     const int status = session.End_Status();
-    const std::string written = Taken_File(path);
+    const std::string written = file.Text();
     ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(written,
@@ -896,10 +880,8 @@ TEST(Terminal_Screen, RefusedLineIsReadInTheConsolesInputCodePage) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("input ") + c.input + ", output " + c.output);
-    char path[] = "/tmp/numwords-terminal-XXXXXX";
-    const int made = mkstemp(path);
-    ASSERT_GE(made, 0);
-    close(made);
+    const numwords::test::Temporary_File file;
+    const char* const path = file.Path();
     // "$1" is the emulator, "$2" the program and "$3" the one that sets the code pages; "$4" is
     // the file for standard error. cmd takes their paths as drive Z:'s.
     const std::string script = std::string("exec \"$1\" cmd /c \"Z:${3//\\//\\\\} ") + c.input +
@@ -912,7 +894,7 @@ TEST(Terminal_Screen, RefusedLineIsReadInTheConsolesInputCodePage) {
     Terminal_Session session(start);
     ASSERT_TRUE(session.Started());
     const int status = session.End_Status();
-    const std::string written = Taken_File(path);
+    const std::string written = file.Text();
     ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_EQ(written, numwords::test::With_Crlf(numwords::test::In_Code_Page(refusal, c.written)))
