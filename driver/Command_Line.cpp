@@ -1,7 +1,9 @@
 #include "driver/Command_Line.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 #include "console/Console_Text.h"
 
@@ -12,9 +14,8 @@ const char* const see_help = "'; see 'numwords --help'.";
 
 bool Is_Letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// The options, each with its letter (none for '\0') and its long name, and for one that takes a
-// value what the value is and which values there are, as its refusals say them; what they do is
-// Apply's.
+// The options, each with its letter (none for '\0') and its long name, the name of the value it
+// takes, and the kind of operand it asks for; what else they do is Apply's.
 enum class Option : std::uint8_t {
   help,
   version,
@@ -34,36 +35,54 @@ enum class Option : std::uint8_t {
   year
 };
 
+using Kind = Operand_Kind;
+
 struct Option_Name {
   Option option;
   char letter;
-  const char* name;     // after "--"
-  const char* value;    // "language", or nullptr for an option without a value
-  const char* choices;  // "use ru or en."
+  const char* name;   // after "--"
+  const char* value;  // "language", or nullptr for an option without a value
+  // What every operand is then; the report's number, which no option asks for, for none.
+  Kind asks;
 };
 
 const Option_Name option_names[] = {
-    {Option::help, 'h', "help", nullptr, nullptr},
-    {Option::version, '\0', "version", nullptr, nullptr},
-    {Option::words, 'w', "words", nullptr, nullptr},
-    {Option::language, 'l', "language", "language", "use ru or en."},
-    {Option::ordinal, 'o', "ordinal", nullptr, nullptr},
-    {Option::gender, 'g', "gender", "gender", "use m, f, n or pl, or м, ж, с or мн."},
-    {Option::grammatical_case, 'c', "case", "case",
-     "use nom, gen, dat, acc, ins or pre, or им, род, дат, вин, тв or пр."},
-    {Option::amount, 'a', "amount", nullptr, nullptr},
-    {Option::currency, '\0', "currency", "currency", "use RUB, USD, EUR, UAH or KZT."},
-    {Option::minor, '\0', "minor", "minor", "use digits or words."},
-    {Option::hyphens, '\0', "hyphens", nullptr, nullptr},
-    {Option::literary, '\0', "literary", nullptr, nullptr},
-    {Option::yo, '\0', "yo", nullptr, nullptr},
-    {Option::animate, '\0', "animate", nullptr, nullptr},
-    {Option::date, '\0', "date", nullptr, nullptr},
-    {Option::year, '\0', "year", nullptr, nullptr},
+    {Option::help, 'h', "help", nullptr, Kind::report_number},
+    {Option::version, '\0', "version", nullptr, Kind::report_number},
+    {Option::words, 'w', "words", nullptr, Kind::words},
+    {Option::language, 'l', "language", "language", Kind::report_number},
+    // The forms and the styles are of the words alone.
+    {Option::ordinal, 'o', "ordinal", nullptr, Kind::words},
+    {Option::gender, 'g', "gender", "gender", Kind::words},
+    {Option::grammatical_case, 'c', "case", "case", Kind::words},
+    // An amount is written in words alone too; its currency and its minor part ask for one.
+    {Option::amount, 'a', "amount", nullptr, Kind::amount},
+    {Option::currency, '\0', "currency", "currency", Kind::amount},
+    {Option::minor, '\0', "minor", "minor", Kind::amount},
+    {Option::hyphens, '\0', "hyphens", nullptr, Kind::words},
+    {Option::literary, '\0', "literary", nullptr, Kind::words},
+    {Option::yo, '\0', "yo", nullptr, Kind::words},
+    {Option::animate, '\0', "animate", nullptr, Kind::words},
+    {Option::date, '\0', "date", nullptr, Kind::date},
+    {Option::year, '\0', "year", nullptr, Kind::year},
 };
 
+// The kinds that are of the words alone and more than a number: an operand is one of them.
+const Kind own_kinds[] = {Kind::amount, Kind::date, Kind::year};
+
+// The option that asks for `kind` as it is shown: its letter, or else its long name.
+std::string Shown_Option(Kind kind) {
+  for (const Option_Name& option : option_names) {
+    if (option.asks != kind) continue;
+    if (option.letter != '\0') return std::string("-") + option.letter;
+    return std::string("--") + option.name;
+  }
+  return "";
+}
+
 // The names of a value of an option: for a gender or a case a short one and a long one in
-// English, then the same in Russian, in UTF-8; nullptr after the last.
+// English, then the same in Russian, in UTF-8; nullptr after the last. A name is matched in any
+// case of its letters.
 template <class Value>
 struct Value_Names {
   Value value;
@@ -91,16 +110,52 @@ const Value_Names<Grammatical_Case> case_names[] = {
     {Grammatical_Case::prepositional, {"pre", "prepositional", "пр", "предложный"}},
 };
 
+// The currencies by their ISO 4217 codes, in the order of the Currency.
 const Value_Names<Currency> currency_names[] = {
-    {Currency::rub, {"rub", nullptr}}, {Currency::usd, {"usd", nullptr}},
-    {Currency::eur, {"eur", nullptr}}, {Currency::uah, {"uah", nullptr}},
-    {Currency::kzt, {"kzt", nullptr}},
+    {Currency::rub, {"RUB", nullptr}}, {Currency::usd, {"USD", nullptr}},
+    {Currency::eur, {"EUR", nullptr}}, {Currency::uah, {"UAH", nullptr}},
+    {Currency::kzt, {"KZT", nullptr}},
 };
 
 const Value_Names<bool> minor_names[] = {
     {false, {"digits", nullptr}},
     {true, {"words", nullptr}},
 };
+
+// The names of column `column` of `values`, as a refusal lists them: "m, f, n or pl".
+template <class Value, std::size_t count>
+std::string Listed(const Value_Names<Value> (&values)[count], std::size_t column) {
+  std::string list;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) list += i + 1 == count ? " or " : ", ";
+    list += values[i].names[column];
+  }
+  return list;
+}
+
+// What a refusal of a value of `values` says to use: the short names, and with `russian` the
+// Russian ones too.
+template <class Value, std::size_t count>
+std::string Choices(const Value_Names<Value> (&values)[count], bool russian = false) {
+  return "use " + Listed(values, 0) + (russian ? ", or " + Listed(values, 2) : "") + ".";
+}
+
+std::string Choices_Of(Option option) {
+  switch (option) {
+    case Option::language:
+      return Choices(language_names);
+    case Option::gender:
+      return Choices(gender_names, true);
+    case Option::grammatical_case:
+      return Choices(case_names, true);
+    case Option::currency:
+      return Choices(currency_names);
+    case Option::minor:
+      return Choices(minor_names);
+    default:
+      return "";
+  }
+}
 
 // A UTF-8 text with its Latin and Cyrillic capitals made small.
 std::string Small_Letters(const std::string& text) {
@@ -136,7 +191,7 @@ bool Named_Value(const std::string& typed, const Value_Names<Value> (&values)[co
   if (small.empty()) return false;
   for (const Value_Names<Value>& named : values) {
     for (const char* name : named.names) {
-      if (name != nullptr && small == name) {
+      if (name != nullptr && small == Small_Letters(name)) {
         value = named.value;
         return true;
       }
@@ -145,7 +200,7 @@ bool Named_Value(const std::string& typed, const Value_Names<Value> (&values)[co
   const Value_Names<Value>* found = nullptr;
   for (const Value_Names<Value>& named : values) {
     for (const char* name : named.names) {
-      if (name == nullptr || std::string(name).compare(0, small.size(), small) != 0) continue;
+      if (name == nullptr || Small_Letters(name).compare(0, small.size(), small) != 0) continue;
       if (found != nullptr && found != &named) return false;
       found = &named;
     }
@@ -209,6 +264,7 @@ class Parser {
       }
     }
     if (command.request != Request::refused) Refuse_Options_Apart();
+    if (command.request != Request::refused) Choose_Kind();
     if (command.request != Request::refused) {
       // Every argument is looked at before any is acted on; help wins over the version, and
       // both over numbers.
@@ -267,7 +323,8 @@ class Parser {
   void Take_Value(const Option_Name& option, const std::string& name, const char* value) {
     if (value == nullptr) {
       if (next == argc) {
-        Refuse("option '", name, std::string("' needs a ") + option.value + "; " + option.choices);
+        Refuse("option '", name,
+               std::string("' needs a ") + option.value + "; " + Choices_Of(option.option));
         return;
       }
       value = argv[next++];
@@ -277,14 +334,16 @@ class Parser {
 
   // A value that names nothing of `option`'s.
   void Refuse_Value(const Option_Name& option, const std::string& value) {
-    Refuse(std::string("unknown ") + option.value + " '", value,
-           std::string("'; ") + option.choices);
+    Refuse(std::string("unknown ") + option.value + " '", value, "'; " + Choices_Of(option.option));
   }
 
   // `value` as typed: in the locale's character set, to be shown as it is.
   void Apply(const Option_Name& option, const std::string& value) {
-    Numeral_Form& form = command.options.form;
+    Numeral_Grammar& grammar = command.options.grammar;
+    Text_Style& style = command.options.style;
+    Amount_Form& amount_form = command.options.amount_form;
     const std::string typed = option.value == nullptr ? value : Utf8_From_Typed(value);
+    asked[static_cast<std::size_t>(option.asks)] = true;
     switch (option.option) {
       case Option::help:
         help = true;
@@ -292,108 +351,106 @@ class Parser {
       case Option::version:
         version = true;
         break;
-      case Option::words:
-        command.options.words_only = true;
-        break;
       case Option::language:
         if (!Named_Value(typed, language_names, command.options.languages)) {
           Refuse_Value(option, value);
         }
         break;
-      // Each of the forms is of the words alone.
       case Option::ordinal:
-        form.ordinal = true;
-        command.options.words_only = true;
+        grammar.ordinal = true;
         break;
       case Option::gender:
-        if (!Named_Value(typed, gender_names, form.gender)) Refuse_Value(option, value);
+        if (!Named_Value(typed, gender_names, grammar.gender)) Refuse_Value(option, value);
         plural_typed = value;
         gender_given = true;
-        command.options.words_only = true;
         break;
       case Option::grammatical_case:
-        if (!Named_Value(typed, case_names, form.grammatical_case)) Refuse_Value(option, value);
-        command.options.words_only = true;
-        break;
-      // An amount is written in words alone too; its currency and its minor part ask for one.
-      case Option::amount:
-        Ask_For_Amount();
+        if (!Named_Value(typed, case_names, grammar.grammatical_case)) Refuse_Value(option, value);
         break;
       case Option::currency:
-        if (!Named_Value(typed, currency_names, command.options.amount_form.currency)) {
-          Refuse_Value(option, value);
-        }
-        Ask_For_Amount();
+        if (!Named_Value(typed, currency_names, amount_form.currency)) Refuse_Value(option, value);
         break;
       case Option::minor:
-        if (!Named_Value(typed, minor_names, command.options.amount_form.minor_in_words)) {
+        if (!Named_Value(typed, minor_names, amount_form.minor_in_words)) {
           Refuse_Value(option, value);
         }
-        Ask_For_Amount();
         break;
       case Option::hyphens:
-        form.hyphens = true;
-        command.options.words_only = true;
+        style.hyphens = true;
         break;
       case Option::literary:
-        form.literary = true;
-        command.options.words_only = true;
+        style.literary = true;
         break;
       case Option::yo:
-        form.yo = true;
-        command.options.words_only = true;
+        style.yo = true;
         break;
       case Option::animate:
-        form.animate = true;
-        command.options.words_only = true;
+        grammar.animate = true;
         break;
+      // These ask for their kind alone.
+      case Option::words:
+      case Option::amount:
       case Option::date:
-        command.options.date = true;
-        command.options.words_only = true;
-        break;
       case Option::year:
-        command.options.year = true;
-        command.options.words_only = true;
         break;
     }
   }
 
+  bool Asked(Kind kind) const { return asked[static_cast<std::size_t>(kind)]; }
+
   // Options that do not go together, wherever each stands: the first pair found is refused.
   void Refuse_Options_Apart() {
-    const Report_Options& options = command.options;
-    const Numeral_Form& form = options.form;
+    const Numeral_Grammar& grammar = command.options.grammar;
+    const bool amount = Asked(Kind::amount);
     // An amount's words are a cardinal's, in its currency's genders.
-    if (options.amount && form.ordinal)
+    if (amount && grammar.ordinal) {
       return Refuse("an amount has no ordinal; leave out -o.", "", "");
-    if (options.amount && gender_given) {
+    }
+    if (amount && gender_given) {
       return Refuse("an amount takes its gender from its currency; leave out -g.", "", "");
     }
     // A date's words are ordinals of their own genders; an operand is of one kind.
-    if (options.date || options.year) {
-      if (options.amount || (options.date && options.year)) {
-        return Refuse("choose one of -a, --date and --year.", "", "");
-      }
-      if (form.ordinal) return Refuse("a date is already ordinal; leave out -o.", "", "");
+    if (Asked(Kind::date) || Asked(Kind::year)) {
+      const auto own_kinds_asked = std::count_if(std::begin(own_kinds), std::end(own_kinds),
+                                                 [this](Kind kind) { return Asked(kind); });
+      if (own_kinds_asked > 1) return Refuse(Choose_One_Message(), "", "");
+      if (grammar.ordinal) return Refuse("a date is already ordinal; leave out -o.", "", "");
       if (gender_given) {
         return Refuse("a date takes its genders from its words; leave out -g.", "", "");
       }
     }
     // Only the accusative tells an animate noun from an inanimate one.
-    if (form.animate && form.grammatical_case != Grammatical_Case::accusative) {
+    if (grammar.animate && grammar.grammatical_case != Grammatical_Case::accusative) {
       return Refuse("--animate is for the accusative; add -c acc.", "", "");
     }
-    if (form.animate && options.amount) {
+    if (grammar.animate && amount) {
       return Refuse("money is not animate; leave out --animate.", "", "");
     }
     // The plural is an ordinal's gender only.
-    if (form.gender == Gender::plural && !form.ordinal) {
+    if (grammar.gender == Gender::plural && !grammar.ordinal) {
       Refuse("gender '", plural_typed, "' is only for ordinals; add -o.");
     }
   }
 
-  void Ask_For_Amount() {
-    command.options.amount = true;
-    command.options.words_only = true;
+  // The kind of every operand, of options that go together: an amount, a date or a year if one
+  // was asked for, else the words alone if they were, else the report's number.
+  void Choose_Kind() {
+    Kind& kind = command.options.kind;
+    kind = Asked(Kind::words) ? Kind::words : Kind::report_number;
+    for (const Kind own : own_kinds) {
+      if (Asked(own)) kind = own;
+    }
+  }
+
+  // "choose one of -a, --date and --year."
+  static std::string Choose_One_Message() {
+    std::string message = "choose one of ";
+    const std::size_t count = sizeof own_kinds / sizeof own_kinds[0];
+    for (std::size_t i = 0; i < count; ++i) {
+      if (i > 0) message += i + 1 == count ? " and " : ", ";
+      message += Shown_Option(own_kinds[i]);
+    }
+    return message + ".";
   }
 
   void Refuse(const std::string& before, const std::string& typed, const std::string& after) {
@@ -412,6 +469,7 @@ class Parser {
   bool options_ended = false;
   std::string plural_typed;  // the last gender's value, as typed
   bool gender_given = false;
+  bool asked[operand_kind_count] = {};  // by the kind of operand: whether an option asked for it
 };
 
 }  // namespace

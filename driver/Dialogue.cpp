@@ -14,7 +14,7 @@ namespace {
 
 void Run(Input_Buffer& in, std::ostream& out, std::ostream& errors, bool prompt_on_errors,
          const std::function<void(std::ostream&)>& wait_for_key, const Report_Options& options) {
-  Number_Report report(options);
+  const boost::shared_ptr<Number_Report> report = Make_Number_Report(options);
 
   const std::string prompt = Windows_1251_From_Utf8("Введите число: ");
   Console_Write(out, prompt);
@@ -25,10 +25,10 @@ void Run(Input_Buffer& in, std::ostream& out, std::ostream& errors, bool prompt_
     errors << std::endl;
   }
 
-  report.Load(Read_Operand_Line(in, Reading_Of(options)));
+  report->Load(Read_Operand_Line(in, Reading_Of(options)));
   out << std::endl;
   Check_Written(out);
-  report.Write(out);
+  report->Write(out);
   wait_for_key(out);
 }
 

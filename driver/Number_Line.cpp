@@ -114,26 +114,42 @@ template <class Next>
 Operand_Value Read_Operand(Next next, const Reading& reading, bool* only_blanks = nullptr) {
   Operand_Value value;
   switch (reading.kind) {
-    case Line_Kind::number:
+    case Operand_Kind::report_number:
       value.number = Bounded(Read_Value(next, only_blanks));
       break;
-    case Line_Kind::words_number:
+    case Operand_Kind::words:
       value.number = Read_Words_Number(next, reading.no_break_space, only_blanks);
       break;
-    case Line_Kind::amount:
+    case Operand_Kind::amount:
       value.amount = Read_Amount(next, end_of_input, reading.no_break_space, only_blanks);
       break;
-    case Line_Kind::date:
+    case Operand_Kind::date:
       value.date = Read_Date(next, end_of_input, only_blanks);
       break;
-    case Line_Kind::year: {
-      const std::int64_t year = Read_Words_Number(next, -1, only_blanks);
+    case Operand_Kind::year: {
+      const std::int64_t year = Read_Words_Number(next, reading.no_break_space, only_blanks);
       if (year < 1 || year > 9999) throw std::runtime_error(not_a_year_message);
       value.date.year = static_cast<int>(year);
       break;
     }
   }
   return value;
+}
+
+// The refusal of what is no operand of `kind` at all, such as an argument that holds a line feed.
+const char* Not_Of_Kind_Message(Operand_Kind kind) {
+  switch (kind) {
+    case Operand_Kind::amount:
+      return not_an_amount_message;
+    case Operand_Kind::date:
+      return not_a_date_message;
+    case Operand_Kind::year:
+      return not_a_year_message;
+    case Operand_Kind::report_number:
+    case Operand_Kind::words:
+      break;
+  }
+  return not_digits_message;
 }
 
 // The bytes of a byte-order mark at the start of an argument, which are skipped.
@@ -155,16 +171,8 @@ auto Characters_Of(Input_Buffer& in) {
 
 Reading Reading_Of(const Report_Options& options) {
   Reading reading;
-  if (options.amount) {
-    reading.kind = Line_Kind::amount;
-  } else if (options.date) {
-    reading.kind = Line_Kind::date;
-  } else if (options.year) {
-    reading.kind = Line_Kind::year;
-  } else if (options.words_only) {
-    reading.kind = Line_Kind::words_number;
-  }
-  if (options.words_only) reading.no_break_space = Typed_No_Break_Space();
+  reading.kind = options.kind;
+  if (options.kind != Operand_Kind::report_number) reading.no_break_space = Typed_No_Break_Space();
   return reading;
 }
 
@@ -209,11 +217,7 @@ bool Read_Input_Line(Input_Buffer& in, Input_Line& line, const Reading& reading)
 
 Operand_Value Operand_Of_Argument(const std::string& argument, const Reading& reading) {
   if (argument.find('\n') != std::string::npos) {
-    const char* const refusal = reading.kind == Line_Kind::amount ? not_an_amount_message
-                                : reading.kind == Line_Kind::date ? not_a_date_message
-                                : reading.kind == Line_Kind::year ? not_a_year_message
-                                                                  : not_digits_message;
-    throw std::runtime_error(refusal);
+    throw std::runtime_error(Not_Of_Kind_Message(reading.kind));
   }
   std::size_t next = Byte_Order_Mark_Size(argument);
   return Read_Operand(

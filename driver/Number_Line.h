@@ -11,8 +11,7 @@
 #include "console/Console_Text.h"
 #include "console/Input_Buffer.h"
 #include "driver/Report_Options.h"
-#include "translator/Amount.h"
-#include "translator/Date.h"
+#include "translator/Operand_Value.h"
 
 namespace numwords {
 
@@ -28,27 +27,19 @@ class Input_Error : public std::exception {
   int error;
 };
 
-// What the numbers of a run are, each judged by its rule: a number of the report (an optional
-// sign, the digits, 1 to 9999999999999), a number of the words alone (zero and negative numbers
-// too, down to -9999999999999, its digits grouped by threes or not), an amount
-// (driver/Amount_Grammar.h), a date or a year alone (driver/Date_Grammar.h), a year (1 to 9999).
-enum class Line_Kind : std::uint8_t { number, words_number, amount, date, year };
-
+// How an operand is read: by the rule of its kind. A number of the report is an optional sign
+// and the digits, 1 to 9999999999999; a number of the words alone also takes zero and negative
+// numbers, down to -9999999999999, its digits grouped by threes or not (driver/Digit_Groups.h);
+// an amount is read by driver/Amount_Grammar.h, a date or a year alone by driver/Date_Grammar.h,
+// and a year is a number of the words alone from 1 to 9999.
 struct Reading {
-  Line_Kind kind = Line_Kind::number;
+  Operand_Kind kind = Operand_Kind::report_number;
   int no_break_space = -1;  // the byte of a no-break space in a single-byte character set
 };
 
-// How the numbers that `options` ask for are read: their kind, and for the words alone the
-// no-break space that the user's character set writes.
+// How the operands that `options` ask for are read: their kind, and but for the report's numbers
+// the no-break space that the user's character set writes.
 Reading Reading_Of(const Report_Options& options);
-
-// What a line or an argument gives, as its kind has it.
-struct Operand_Value {
-  std::int64_t number = 0;
-  Amount amount;
-  Date date;  // a date, or a year alone; a year of Line_Kind::year too
-};
 
 // Reads the dialogue's line from `in`: a byte-order mark at the input's start, empty lines and
 // blanks before it are skipped, then comes what `reading` asks for, and the rest of the line may

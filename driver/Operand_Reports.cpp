@@ -20,14 +20,14 @@ class Operand_Reports {
       : input(numbers_in),
         out(report_out),
         errors(error_out),
-        report(options),
+        report(Make_Number_Report(options)),
         reading(Reading_Of(options)),
         flush_each_report(flush_each) {}
 
   // Each of these throws Output_Error when the output has failed, which ends the run.
   void Report_Argument(const char* number) {
     try {
-      report.Load(Operand_Of_Argument(number, reading));
+      report->Load(Operand_Of_Argument(number, reading));
       Write();
     } catch (const std::runtime_error& refusal) {
       Before_Error_Line();
@@ -36,7 +36,7 @@ class Operand_Reports {
       errors << "': " << refusal.what() << std::endl;
       // With the words alone, an argument keeps its line out too, so that a script can map
       // the arguments to the lines.
-      report.Write_Blank(out);
+      report->Write_Blank(out);
     }
   }
 
@@ -51,7 +51,7 @@ class Operand_Reports {
       while (Read_Input_Line(input, line, reading)) {
         ++line_number;
         if (line.blank) {
-          report.Write_Blank(out);
+          report->Write_Blank(out);
         } else {
           Report_Line();
         }
@@ -68,7 +68,7 @@ class Operand_Reports {
   void Report_Line() {
     if (!line.refusal.empty()) return Refuse_Line(line.refusal.c_str());
     try {
-      report.Load(line.value);
+      report->Load(line.value);
       Write();
     } catch (const std::runtime_error& refusal) {
       Refuse_Line(refusal.what());
@@ -83,11 +83,11 @@ class Operand_Reports {
     errors << "': " << message << std::endl;
     // With the words alone, a line in keeps its line out, so that the output lines up with the
     // input.
-    report.Write_Blank(out);
+    report->Write_Blank(out);
   }
 
   void Write() {
-    report.Write(out);
+    report->Write(out);
     if (flush_each_report) {
       out.flush();
       Check_Written(out);
@@ -105,7 +105,7 @@ class Operand_Reports {
   Input_Buffer& input;
   std::ostream& out;
   std::ostream& errors;
-  Number_Report report;
+  boost::shared_ptr<Number_Report> report;
   Reading reading;
   bool flush_each_report;
   Input_Line line;

@@ -1,32 +1,38 @@
 #ifndef NUMWORDS_DRIVER_REPORT_OPTIONS_H
 #define NUMWORDS_DRIVER_REPORT_OPTIONS_H
 
+#include <cstddef>
 #include <cstdint>
 
 #include "translator/Amount.h"
-#include "translator/Numeral_Form.h"
+#include "translator/Numeral_Grammar.h"
+#include "translator/Text_Style.h"
 
 namespace numwords {
 
-// What is written for each number: its whole report, or the words of its decimal number alone, a
-// line for each language, as the cardinal or in another form, or the words of an amount of
-// money; in both languages, Russian first, or in one.
+// What every operand of a run is, each read by its own rule (driver/Number_Line.h) and written
+// in its own way: a number of the report, whose blocks spell its decimal and octal digits; a
+// whole number of the words alone, in the numeral's form; an amount of money; a date or a year
+// alone; a year. All but the report write the words alone, a line for each language.
+enum class Operand_Kind : std::uint8_t { report_number, words, amount, date, year };
+
+const std::size_t operand_kind_count = 5;
+
+// What is written for each operand: its kind, in both languages, Russian first, or in one, and
+// the form of its words.
 struct Report_Options {
   enum class Languages : std::uint8_t { both, russian, english };
 
-  // Written as the list of what it holds: {Languages::english, true}.
-  Report_Options(Languages chosen = Languages::both, bool words = false, Numeral_Form numeral = {})
-      : languages(chosen), words_only(words), form(numeral) {}
+  // Written as the list of what it holds: {Languages::english, Operand_Kind::words}.
+  Report_Options(Languages chosen = Languages::both, Operand_Kind operand_kind = {})
+      : languages(chosen), kind(operand_kind) {}
 
   Languages languages;
-  bool words_only;
-  Numeral_Form form;  // of the words alone
-  // Each number is an amount of money, written in words as the words alone are, in `form`'s case;
-  // or a date or a year alone; or a year.
-  bool amount = false;
-  Amount_Form amount_form;
-  bool date = false;
-  bool year = false;
+  Operand_Kind kind;
+  // Of the words: the numeral's grammar, of which an amount and a date take the case alone.
+  Numeral_Grammar grammar;
+  Text_Style style;
+  Amount_Form amount_form;  // of an amount
 
   bool Russian() const { return languages != Languages::english; }
   bool English() const { return languages != Languages::russian; }

@@ -1,15 +1,8 @@
 #include "english/Amount_Words_eng.h"
 
+#include <cstddef>
+
 namespace numwords {
-namespace {
-
-Numeral_Form Cardinal_Of(const Numeral_Form& form) {
-  Numeral_Form cardinal;
-  cardinal.hyphens = form.hyphens;
-  return cardinal;
-}
-
-}  // namespace
 
 const Amount_Words_eng::Noun Amount_Words_eng::currency_nouns[currency_count][2] = {
     {{"ruble ", "rubles "}, {"kopeck ", "kopecks "}},        // RUB
@@ -19,8 +12,8 @@ const Amount_Words_eng::Noun Amount_Words_eng::currency_nouns[currency_count][2]
     {{"tenge ", "tenge "}, {"tiyn ", "tiyn "}},              // KZT
 };
 
-Amount_Words_eng::Amount_Words_eng(const Numeral_Form& form, const Amount_Form& amount_form)
-    : numeral(Cardinal_Of(form)),
+Amount_Words_eng::Amount_Words_eng(const Text_Style& style, const Amount_Form& amount_form)
+    : numeral(style),
       minor_in_words(amount_form.minor_in_words),
       unit(currency_nouns[static_cast<int>(amount_form.currency)][0]),
       minor_unit(currency_nouns[static_cast<int>(amount_form.currency)][1]) {}
@@ -35,12 +28,13 @@ void Amount_Words_eng::Append(std::int64_t count, bool in_words, const Noun& nou
   words.emplace_back(count == 1 ? noun.singular : noun.plural);
 }
 
-void Amount_Words_eng::Translate(const Amount& amount, const Word_List& word_list) const {
-  std::vector<std::string>& words = *word_list;
+void Amount_Words_eng::Spell(const Operand_Value& value, std::vector<std::string>& words) const {
+  const Amount& amount = value.amount;
+  const std::size_t first_word = words.size();
   Append(amount.whole, true, unit, words);
   words.emplace_back("and ");
   Append(amount.cents, minor_in_words, minor_unit, words);
-  char& first = words.front()[0];
+  char& first = words[first_word][0];
   if (first >= 'a' && first <= 'z') first = static_cast<char>(first - 'a' + 'A');
 }
 

@@ -7,19 +7,21 @@
 
 #include "english/Numeral_Forms_eng.h"
 #include "translator/Amount.h"
-#include "translator/Numeral_Form.h"
+#include "translator/Speller.h"
+#include "translator/Text_Style.h"
 
 namespace numwords {
 
 // An English amount as cheques and invoices write it, in sentence case: the whole part in words,
 // its noun, singular after exactly one and plural otherwise, "and", the minor part in two digits
 // or in words and its noun: "One thousand two hundred thirty four rubles and 56 kopecks".
-// English has no case: only the form's hyphens count.
-class Amount_Words_eng : public Amount_Words {
+// English has no case: the grammar asks nothing of it.
+class Amount_Words_eng : public Speller {
  public:
-  Amount_Words_eng(const Numeral_Form& form, const Amount_Form& amount_form);
+  Amount_Words_eng(const Text_Style& style, const Amount_Form& amount_form);
 
-  void Translate(const Amount& amount, const Word_List& word_list) const override;
+  // The words of the value's amount.
+  void Spell(const Operand_Value& value, std::vector<std::string>& words) const override;
 
   // A currency's noun: its singular and its plural.
   struct Noun {

@@ -1,16 +1,7 @@
 #include "english/Date_Words_eng.h"
 
-#include "translator/Lists.h"
-
 namespace numwords {
 namespace {
-
-Numeral_Form Style_Of(const Numeral_Form& form, bool ordinal) {
-  Numeral_Form style;
-  style.ordinal = ordinal;
-  style.hyphens = form.hyphens;
-  return style;
-}
 
 const char* const month_names[12] = {"January ",   "February ", "March ",    "April ",
                                      "May ",       "June ",     "July ",     "August ",
@@ -18,8 +9,7 @@ const char* const month_names[12] = {"January ",   "February ", "March ",    "Ap
 
 }  // namespace
 
-Date_Words_eng::Date_Words_eng(const Numeral_Form& form)
-    : cardinal(Style_Of(form, false)), ordinal(Style_Of(form, true)) {}
+Date_Words_eng::Date_Words_eng(const Text_Style& style) : cardinal(style), ordinal(style, true) {}
 
 void Date_Words_eng::Append_Year(int year, std::vector<std::string>& words) const {
   const int high = year / 100;
@@ -28,7 +18,7 @@ void Date_Words_eng::Append_Year(int year, std::vector<std::string>& words) cons
     cardinal.Append_Number(year, words);
   } else if (low == 0) {
     cardinal.Append_Number(high, words);
-    words.emplace_back("hundred ");
+    words.push_back(cardinal.Cardinals().Get_Scales(0));  // "hundred "
   } else {
     cardinal.Append_Number(high, words);
     if (low < 10) words.emplace_back("oh ");
@@ -36,8 +26,8 @@ void Date_Words_eng::Append_Year(int year, std::vector<std::string>& words) cons
   }
 }
 
-void Date_Words_eng::Translate(const Date& date, const Word_List& word_list) const {
-  std::vector<std::string>& words = *word_list;
+void Date_Words_eng::Spell(const Operand_Value& value, std::vector<std::string>& words) const {
+  const Date& date = value.date;
   if (date.month != 0) {
     words.emplace_back(month_names[date.month - 1]);
     ordinal.Append_Number(date.day, words);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "english/Numeral_Forms_eng.h"
-#include "translator/Date.h"
-#include "translator/Numeral_Form.h"
+#include "translator/Speller.h"
+#include "translator/Text_Style.h"
 
 namespace numwords {
 
@@ -15,12 +15,13 @@ namespace numwords {
 // as English speaks it: 2000 to 2009, the whole thousands and the years below 1000 as their
 // cardinal ("two thousand nine"); a whole hundred as its hundreds ("nineteen hundred"); every
 // other year as two pairs of digits, the second one of 01 to 09 with "oh" ("nineteen ninety",
-// "twenty ten", "nineteen oh five"). Only the form's hyphens count.
-class Date_Words_eng : public Date_Words {
+// "twenty ten", "nineteen oh five"). The grammar asks nothing of it.
+class Date_Words_eng : public Speller {
  public:
-  explicit Date_Words_eng(const Numeral_Form& form);
+  explicit Date_Words_eng(const Text_Style& style);
 
-  void Translate(const Date& date, const Word_List& word_list) const override;
+  // The words of the value's date, or of its year alone.
+  void Spell(const Operand_Value& value, std::vector<std::string>& words) const override;
 
   // The words of `year` as English speaks it, appended to `words`.
   void Append_Year(int year, std::vector<std::string>& words) const;

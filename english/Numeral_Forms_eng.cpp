@@ -1,6 +1,7 @@
 #include "english/Numeral_Forms_eng.h"
 
 #include <boost/make_shared.hpp>
+#include <cstddef>
 #include <initializer_list>
 #include <vector>
 
@@ -46,8 +47,10 @@ Word_Table Table(std::initializer_list<const char*> words) {
 
 }  // namespace
 
-Numeral_Forms_eng::Numeral_Forms_eng(const Numeral_Form& form)
-    : ordinal(form.ordinal), hyphens(form.hyphens), zero(form.ordinal ? "zeroth " : "zero ") {
+Numeral_Forms_eng::Numeral_Forms_eng(const Text_Style& style, bool ordinal_form)
+    : Numeral_Speller(ordinal_form ? "zeroth " : "zero ", "minus "),
+      ordinal(ordinal_form),
+      hyphens(style.hyphens) {
   if (!ordinal) return;
   units = Table({"first ", "second ", "third ", "fourth ", "fifth ", "sixth ", "seventh ",
                  "eighth ", "ninth "});
@@ -58,27 +61,13 @@ Numeral_Forms_eng::Numeral_Forms_eng(const Numeral_Form& form)
   scales = Table({"hundredth ", "thousandth ", "millionth ", "billionth ", "trillionth "});
 }
 
-bool Numeral_Forms_eng::Translate(const Digit_List& digits, const Word_List& word_list) const {
-  Append_Words(*digits, *word_list);
-  return !word_list->empty();
-}
-
-void Numeral_Forms_eng::Append_Number(std::int64_t number, std::vector<std::string>& words) const {
-  Assign_Digits(number, number_digits);
-  Append_Words(number_digits, words);
-}
-
-void Numeral_Forms_eng::Append_Words(const std::vector<int>& digits,
-                                     std::vector<std::string>& words) const {
-  if (digits.size() == 1 && digits[0] == 0) {
-    words.push_back(zero);
-    return;
-  }
+void Numeral_Forms_eng::Append_Digits(const int* digits, std::size_t size,
+                                      std::vector<std::string>& words) const {
   English_Words cardinal{cardinals, words, hyphens};
   if (ordinal) {
-    Spell_By_Groups(digits, Ordinal_Words{*this, cardinal});
+    Spell_By_Groups(digits, size, Ordinal_Words{*this, cardinal});
   } else {
-    Spell_By_Groups(digits, cardinal);
+    Spell_By_Groups(digits, size, cardinal);
   }
 }
 

@@ -1,24 +1,22 @@
 #include "russian/Amount_Words_rus.h"
 
 #include <boost/make_shared.hpp>
+#include <cstddef>
 #include <vector>
 
 #include "russian/Declension_rus.h"
-#include "translator/Lists.h"
 
 namespace numwords {
 namespace {
 
 namespace table = declension_rus;
 
-// The cardinal that counts `noun`, in the amount's case and style.
-Numeral_Form Cardinal_Of(const table::Noun& noun, const Numeral_Form& amount) {
-  Numeral_Form form;
-  form.gender = noun.gender;
-  form.grammatical_case = amount.grammatical_case;
-  form.yo = amount.yo;
-  form.literary = amount.literary;
-  return form;
+// The cardinal that counts `noun` in a case.
+Numeral_Grammar Cardinal_Of(const table::Noun& noun, Grammatical_Case grammatical_case) {
+  Numeral_Grammar grammar;
+  grammar.gender = noun.gender;
+  grammar.grammatical_case = grammatical_case;
+  return grammar;
 }
 
 // Each form of `noun` with its space, in Windows-1251: the singular's cases, then the plural's.
@@ -45,14 +43,17 @@ void Capitalise(std::string& word) {
 
 }  // namespace
 
-Amount_Words_rus::Counted::Counted(const table::Noun& noun, const Numeral_Form& form)
-    : numeral(Cardinal_Of(noun, form)), noun_forms(Forms_Of(noun, form.yo)) {}
+Amount_Words_rus::Counted::Counted(const table::Noun& noun, Grammatical_Case grammatical_case,
+                                   const Text_Style& style)
+    : numeral(Cardinal_Of(noun, grammatical_case), style), noun_forms(Forms_Of(noun, style.yo)) {}
 
-Amount_Words_rus::Amount_Words_rus(const Numeral_Form& form, const Amount_Form& amount_form)
-    : grammatical_case(form.grammatical_case),
+Amount_Words_rus::Amount_Words_rus(Grammatical_Case amount_case, const Text_Style& style,
+                                   const Amount_Form& amount_form)
+    : grammatical_case(amount_case),
       minor_in_words(amount_form.minor_in_words),
-      units(table::currency_nouns[static_cast<int>(amount_form.currency)].unit, form),
-      minor_units(table::currency_nouns[static_cast<int>(amount_form.currency)].minor_unit, form) {}
+      units(table::currency_nouns[static_cast<int>(amount_form.currency)].unit, amount_case, style),
+      minor_units(table::currency_nouns[static_cast<int>(amount_form.currency)].minor_unit,
+                  amount_case, style) {}
 
 void Amount_Words_rus::Append(const Counted& counted, std::int64_t count, bool in_words,
                               std::vector<std::string>& words) const {
@@ -66,10 +67,11 @@ void Amount_Words_rus::Append(const Counted& counted, std::int64_t count, bool i
                                                   static_cast<int>(noun.grammatical_case)));
 }
 
-void Amount_Words_rus::Translate(const Amount& amount, const Word_List& word_list) const {
-  Append(units, amount.whole, true, *word_list);
-  Append(minor_units, amount.cents, minor_in_words, *word_list);
-  if (grammatical_case == Grammatical_Case::nominative) Capitalise(word_list->front());
+void Amount_Words_rus::Spell(const Operand_Value& value, std::vector<std::string>& words) const {
+  const std::size_t first = words.size();
+  Append(units, value.amount.whole, true, words);
+  Append(minor_units, value.amount.cents, minor_in_words, words);
+  if (grammatical_case == Grammatical_Case::nominative) Capitalise(words[first]);
 }
 
 }  // namespace numwords

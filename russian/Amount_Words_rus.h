@@ -8,7 +8,9 @@
 #include "russian/Declension_rus.h"
 #include "russian/Numeral_Forms_rus.h"
 #include "translator/Amount.h"
-#include "translator/Numeral_Form.h"
+#include "translator/Numeral_Grammar.h"
+#include "translator/Speller.h"
+#include "translator/Text_Style.h"
 #include "translator/Word_Table.h"
 
 namespace numwords {
@@ -19,17 +21,20 @@ namespace numwords {
 // other than the nominative every word takes that case ("двадцати одной тысячи рублей 00
 // копеек"), and the amount, which then follows a word of the sentence, begins in small letters.
 // Its words are Windows-1251, made once.
-class Amount_Words_rus : public Amount_Words {
+class Amount_Words_rus : public Speller {
  public:
-  // Only the form's case counts.
-  Amount_Words_rus(const Numeral_Form& form, const Amount_Form& amount_form);
+  // An amount is a cardinal in its nouns' genders: of the grammar, only the case is asked.
+  Amount_Words_rus(Grammatical_Case grammatical_case, const Text_Style& style,
+                   const Amount_Form& amount_form);
 
-  void Translate(const Amount& amount, const Word_List& word_list) const override;
+  // The words of the value's amount.
+  void Spell(const Operand_Value& value, std::vector<std::string>& words) const override;
 
  private:
   // A count's words and its noun.
   struct Counted {
-    Counted(const declension_rus::Noun& noun, const Numeral_Form& form);
+    Counted(const declension_rus::Noun& noun, Grammatical_Case grammatical_case,
+            const Text_Style& style);
     Numeral_Forms_rus numeral;  // in the noun's gender and the case
     Word_Table noun_forms;      // the singular's six cases, then the plural's
   };

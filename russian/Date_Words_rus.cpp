@@ -3,41 +3,38 @@
 #include <boost/make_shared.hpp>
 
 #include "russian/Declension_rus.h"
-#include "translator/Lists.h"
 
 namespace numwords {
 namespace {
 
 namespace table = declension_rus;
 
-// The ordinal of a gender and a case, in the style of `form`.
-Numeral_Form Ordinal_Of(const Numeral_Form& form, Gender gender,
-                        Grammatical_Case grammatical_case) {
-  Numeral_Form ordinal = form;
+Numeral_Grammar Ordinal_Of(Gender gender, Grammatical_Case grammatical_case) {
+  Numeral_Grammar ordinal;
   ordinal.ordinal = true;
   ordinal.gender = gender;
   ordinal.grammatical_case = grammatical_case;
-  ordinal.animate = false;
   return ordinal;
 }
 
 }  // namespace
 
-Date_Words_rus::Date_Words_rus(const Numeral_Form& form)
-    : day(Ordinal_Of(form, Gender::neuter, form.grammatical_case)),
-      year_of_date(Ordinal_Of(form, Gender::masculine, Grammatical_Case::genitive)),
-      year_alone(Ordinal_Of(form, Gender::masculine, form.grammatical_case)),
+Date_Words_rus::Date_Words_rus(Grammatical_Case grammatical_case, const Text_Style& style)
+    : day(Ordinal_Of(Gender::neuter, grammatical_case), style),
+      year_of_date(Ordinal_Of(Gender::masculine, Grammatical_Case::genitive), style),
+      year_alone(Ordinal_Of(Gender::masculine, grammatical_case), style),
       months(boost::make_shared<std::vector<std::string>>()),
       of_year(table::Windows_1251_Word(table::year[static_cast<int>(Grammatical_Case::genitive)],
-                                       form.yo)),
+                                       style.yo)),
       year_word(
-          table::Windows_1251_Word(table::year[static_cast<int>(form.grammatical_case)], form.yo)) {
-  for (const char* month : table::months)
-    months->push_back(table::Windows_1251_Word(month, form.yo));
+          table::Windows_1251_Word(table::year[static_cast<int>(grammatical_case)], style.yo)) {
+  for (const char* month : table::months) {
+    months->push_back(table::Windows_1251_Word(month, style.yo));
+  }
 }
 
-void Date_Words_rus::Translate(const Date& date, const Word_List& word_list) const {
-  std::vector<std::string>& words = *word_list;
+void Date_Words_rus::Spell(const Operand_Value& value, std::vector<std::string>& words) const {
+  const Date& date = value.date;
   if (date.month == 0) {
     year_alone.Append_Number(date.year, words);
     words.push_back(year_word);

@@ -5,22 +5,26 @@
 #include <vector>
 
 #include "russian/Numeral_Forms_rus.h"
-#include "translator/Date.h"
-#include "translator/Numeral_Form.h"
+#include "translator/Numeral_Grammar.h"
+#include "translator/Speller.h"
+#include "translator/Text_Style.h"
 #include "translator/Word_Table.h"
 
 namespace numwords {
 
-// A Russian date as notarial acts write it: the day's ordinal, neuter, in the form's case, the
-// month in the genitive, the year's ordinal in the genitive and "года" ("двадцать первое декабря
-// две тысячи двадцать шестого года"); a year alone is its ordinal with "год", both in the case
-// ("две тысячи двадцать шестом году"). The form's style (ё, the literary thousand) holds for
-// every numeral. Its words are Windows-1251, made once.
-class Date_Words_rus : public Date_Words {
+// A Russian date as notarial acts write it: the day's ordinal, neuter, in the case, the month in
+// the genitive, the year's ordinal in the genitive and "года" ("двадцать первое декабря две
+// тысячи двадцать шестого года"); a year alone is its ordinal with "год", both in the case ("две
+// тысячи двадцать шестом году"). The style (ё, the literary thousand) holds for every numeral.
+// Its words are Windows-1251, made once.
+class Date_Words_rus : public Speller {
  public:
-  explicit Date_Words_rus(const Numeral_Form& form);
+  // A date's numerals are ordinals of their own genders, of inanimate nouns: of the grammar, only
+  // the case is asked.
+  Date_Words_rus(Grammatical_Case grammatical_case, const Text_Style& style);
 
-  void Translate(const Date& date, const Word_List& word_list) const override;
+  // The words of the value's date, or of its year alone.
+  void Spell(const Operand_Value& value, std::vector<std::string>& words) const override;
 
  private:
   Numeral_Forms_rus day;

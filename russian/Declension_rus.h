@@ -6,7 +6,7 @@
 #include <string>
 
 #include "translator/Amount.h"
-#include "translator/Numeral_Form.h"
+#include "translator/Numeral_Grammar.h"
 
 namespace numwords {
 namespace declension_rus {

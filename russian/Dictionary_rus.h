@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "translator/Numeral_Form.h"
+#include "translator/Numeral_Grammar.h"
 #include "translator/Word_Table.h"
 
 namespace numwords {

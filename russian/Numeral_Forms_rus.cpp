@@ -99,81 +99,81 @@ struct Ordinal_Words_rus {
   }
 };
 
+// The word of zero in the grammar: ноль in the case, or нулевой in the gender and case.
+std::string Zero_Word(const Numeral_Grammar& grammar, int gender_index, int case_index, bool yo) {
+  if (!grammar.ordinal) return table::Windows_1251_Word(table::zero[case_index], yo);
+  return table::Windows_1251_Word(
+      With_Ending({table::zero_ordinal, table::Ending::stressed}, gender_index, case_index), yo);
+}
+
+// The case whose endings the grammar's last word takes: the animate accusative of a masculine or
+// plural ordinal is its genitive ("первого ученика").
+Grammatical_Case Ending_Case(const Numeral_Grammar& grammar) {
+  using C = Grammatical_Case;
+  const bool animate = grammar.animate && grammar.grammatical_case == C::accusative;
+  const bool like_genitive =
+      grammar.ordinal && animate &&
+      (grammar.gender == Gender::masculine || grammar.gender == Gender::plural);
+  return like_genitive ? C::genitive : grammar.grammatical_case;
+}
+
 }  // namespace
 
-Numeral_Forms_rus::Numeral_Forms_rus(const Numeral_Form& form)
-    : ordinal(form.ordinal),
+Numeral_Forms_rus::Numeral_Forms_rus(const Numeral_Grammar& grammar, const Text_Style& text_style)
+    : Numeral_Speller(Zero_Word(grammar, static_cast<int>(grammar.gender),
+                                static_cast<int>(Ending_Case(grammar)), text_style.yo),
+                      table::Windows_1251_Word(table::minus, text_style.yo)),
+      ordinal(grammar.ordinal),
       cardinals(boost::make_shared<Dictionary_rus>(
-          form.ordinal ? Grammatical_Case::nominative : form.grammatical_case, form.yo)) {
+          grammar.ordinal ? Grammatical_Case::nominative : grammar.grammatical_case,
+          text_style.yo)) {
   using C = Grammatical_Case;
-  const bool animate = form.animate && form.grammatical_case == C::accusative;
-  style.literary = form.literary;
-  minus = boost::make_shared<std::string>(table::Windows_1251_Word(table::minus, form.yo));
+  const bool yo = text_style.yo;
+  const bool animate = grammar.animate && grammar.grammatical_case == C::accusative;
+  style.literary = text_style.literary;
   if (!ordinal) {
-    zero = boost::make_shared<std::string>(
-        table::Windows_1251_Word(table::zero[static_cast<int>(form.grammatical_case)], form.yo));
-    const int case_index = static_cast<int>(form.grammatical_case);
-    if (form.gender != Gender::masculine || animate) {
-      own_units = Own_Units(form.gender, case_index, animate, form.yo);
+    const int case_index = static_cast<int>(grammar.grammatical_case);
+    if (grammar.gender != Gender::masculine || animate) {
+      own_units = Own_Units(grammar.gender, case_index, animate, yo);
       style.own_units = own_units.get();
     }
     // 2, 3 and 4 alone count animate nouns in the genitive: "вижу двух студентов".
     if (animate) {
-      alone_units = Own_Units(form.gender, static_cast<int>(C::genitive), false, form.yo);
+      alone_units = Own_Units(grammar.gender, static_cast<int>(C::genitive), false, yo);
       style.alone_units = alone_units.get();
     }
-    if (form.literary && form.grammatical_case == C::instrumental) {
+    if (text_style.literary && grammar.grammatical_case == C::instrumental) {
       bare_thousand = boost::make_shared<std::string>(
-          table::Windows_1251_Word(table::bare_thousand_instrumental, form.yo));
+          table::Windows_1251_Word(table::bare_thousand_instrumental, yo));
       style.bare_thousand = bare_thousand.get();
     }
     return;
   }
-  // The animate accusative of a masculine or plural ordinal is its genitive: "первого ученика".
-  const bool like_genitive =
-      animate && (form.gender == Gender::masculine || form.gender == Gender::plural);
-  const int case_index = static_cast<int>(like_genitive ? C::genitive : form.grammatical_case);
-  const int gender_index = static_cast<int>(form.gender);
-  zero = boost::make_shared<std::string>(table::Windows_1251_Word(
-      With_Ending({table::zero_ordinal, table::Ending::stressed}, gender_index, case_index),
-      form.yo));
-  ordinals.units = Ordinals(table::unit_ordinals, gender_index, case_index, form.yo);
-  ordinals.teens = Ordinals(table::teen_ordinals, gender_index, case_index, form.yo);
-  ordinals.tens = Ordinals(table::ten_ordinals, gender_index, case_index, form.yo);
+  const int case_index = static_cast<int>(Ending_Case(grammar));
+  const int gender_index = static_cast<int>(grammar.gender);
+  ordinals.units = Ordinals(table::unit_ordinals, gender_index, case_index, yo);
+  ordinals.teens = Ordinals(table::teen_ordinals, gender_index, case_index, yo);
+  ordinals.tens = Ordinals(table::ten_ordinals, gender_index, case_index, yo);
   std::vector<std::string> hundreds;
   hundreds.reserve(9);
   for (std::size_t i = 0; i < 9; ++i) {
     hundreds.push_back(With_Ending(table::Hundred_Ordinal(i), gender_index, case_index));
   }
-  ordinals.hundreds = Words(hundreds, form.yo);
-  ordinals.scales = Ordinals(table::scale_ordinals, gender_index, case_index, form.yo);
-  combining.units = Combining(table::units, form.yo);
-  combining.teens = Combining(table::teens, form.yo);
-  combining.tens = Combining(table::tens, form.yo);
-  combining.hundreds = Combining(table::hundreds, form.yo);
+  ordinals.hundreds = Words(hundreds, yo);
+  ordinals.scales = Ordinals(table::scale_ordinals, gender_index, case_index, yo);
+  combining.units = Combining(table::units, yo);
+  combining.teens = Combining(table::teens, yo);
+  combining.tens = Combining(table::tens, yo);
+  combining.hundreds = Combining(table::hundreds, yo);
 }
 
-bool Numeral_Forms_rus::Translate(const Digit_List& digits, const Word_List& word_list) const {
-  Append_Words(*digits, *word_list);
-  return !word_list->empty();
-}
-
-void Numeral_Forms_rus::Append_Number(std::int64_t number, std::vector<std::string>& words) const {
-  Assign_Digits(number, number_digits);
-  Append_Words(number_digits, words);
-}
-
-void Numeral_Forms_rus::Append_Words(const std::vector<int>& digits,
-                                     std::vector<std::string>& words) const {
-  if (digits.size() == 1 && digits[0] == 0) {
-    words.push_back(*zero);
-    return;
-  }
+void Numeral_Forms_rus::Append_Digits(const int* digits, std::size_t size,
+                                      std::vector<std::string>& words) const {
   Cardinal_Words_rus cardinal(*cardinals, style, words);
   if (ordinal) {
-    Spell_By_Groups(digits, Ordinal_Words_rus{ordinals, combining, cardinal});
+    Spell_By_Groups(digits, size, Ordinal_Words_rus{ordinals, combining, cardinal});
   } else {
-    Spell_By_Groups(digits, cardinal);
+    Spell_By_Groups(digits, size, cardinal);
   }
 }
 

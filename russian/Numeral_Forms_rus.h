@@ -2,15 +2,15 @@
 #define NUMWORDS_RUSSIAN_NUMERAL_FORMS_RUS_H
 
 #include <boost/shared_ptr.hpp>
-#include <cstdint>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "russian/Cardinal_Words_rus.h"
 #include "russian/Dictionary_rus.h"
-#include "translator/Lists.h"
-#include "translator/Numeral_Form.h"
-#include "translator/Numeral_Words.h"
+#include "translator/Numeral_Grammar.h"
+#include "translator/Numeral_Speller.h"
+#include "translator/Text_Style.h"
 #include "translator/Word_Table.h"
 
 namespace numwords {
@@ -21,20 +21,14 @@ namespace numwords {
 // form's gender. The ordinal keeps the words before its last as the nominative cardinal has
 // them, and makes the last one an adjective of the form's gender and case; a number that ends in
 // a whole thousand, million, billion or trillion ends in one word fused of that group's count,
-// in its combining forms, and the scale's ordinal ("двадцатиоднотысячный"). The form may ask for
-// ё, for the literary bare thousand ("тысяча", "тысяча первый", "с тысячью книгами"), and for the
-// accusative of an animate noun ("двадцать одного", "двух", "первого").
-class Numeral_Forms_rus : public Numeral_Words {
+// in its combining forms, and the scale's ordinal ("двадцатиоднотысячный"). Zero is ноль or
+// нулевой. The grammar may ask for the accusative of an animate noun ("двадцать одного", "двух",
+// "первого"); the style, for ё and for the literary bare thousand ("тысяча", "тысяча первый", "с
+// тысячью книгами").
+class Numeral_Forms_rus : public Numeral_Speller {
  public:
-  // `form`'s gender is plural only for an ordinal.
-  explicit Numeral_Forms_rus(const Numeral_Form& form);
-
-  bool Translate(const Digit_List& digits, const Word_List& word_list) const override;
-  const std::string& Minus() const override { return *minus; }
-
-  // Appends the words of `number`, at least 0, to `words`, as Translate does: zero is
-  // ноль or нулевой.
-  void Append_Number(std::int64_t number, std::vector<std::string>& words) const;
+  // The grammar's gender is plural only for an ordinal.
+  Numeral_Forms_rus(const Numeral_Grammar& grammar, const Text_Style& text_style);
 
   // The words of one place of an ordinal; the index as in russian/Declension_rus.h, and of the
   // scales the group less 2.
@@ -47,8 +41,8 @@ class Numeral_Forms_rus : public Numeral_Words {
   };
 
  private:
-  // The words of `digits`; a list of one 0 is zero.
-  void Append_Words(const std::vector<int>& digits, std::vector<std::string>& words) const;
+  void Append_Digits(const int* digits, std::size_t size,
+                     std::vector<std::string>& words) const override;
 
   bool ordinal;
   // The cardinal's words in the form's case, or for an ordinal those before its last word.
@@ -57,11 +51,8 @@ class Numeral_Forms_rus : public Numeral_Words {
   Word_Table own_units;             // the cardinal's own units in a gender, or of an animate noun
   Word_Table alone_units;           // those of a number that is one digit, of an animate noun
   boost::shared_ptr<const std::string> bare_thousand;
-  boost::shared_ptr<const std::string> zero;   // the word of 0 in the form
-  boost::shared_ptr<const std::string> minus;  // and of a minus sign
-  Tables ordinals;                             // the ordinal's last word, in its gender and case
+  Tables ordinals;   // the ordinal's last word, in its gender and case
   Tables combining;  // a fused word's count, without a space after each; no scales
-  mutable std::vector<int> number_digits;  // of Append_Number's number, made anew for each
 };
 
 }  // namespace numwords

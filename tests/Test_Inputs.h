@@ -14,7 +14,6 @@
 #include "console/Input_Buffer.h"
 #include "storage/Storage_Values.h"
 #include "translator/Lists.h"
-#include "translator/Numeral_Form.h"
 
 namespace numwords {
 namespace test {
@@ -25,13 +24,6 @@ inline Digit_List Digits(const std::string& text) {
   Digit_List digits = boost::make_shared<std::vector<int>>();
   for (const char c : text) digits->push_back(c - '0');
   return digits;
-}
-
-// The ordinal, masculine and nominative: the English ordinal's form.
-inline Numeral_Form Ordinal_Form() {
-  Numeral_Form form;
-  form.ordinal = true;
-  return form;
 }
 
 inline Word_List Words(std::vector<std::string> words = {}) {

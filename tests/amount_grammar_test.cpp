@@ -14,7 +14,7 @@ namespace {
 
 // The amount an argument stands for, with the no-break space of a single-byte set.
 Amount Amount_Of_Argument(const std::string& text, int no_break_space = -1) {
-  return Operand_Of_Argument(text, {Line_Kind::amount, no_break_space}).amount;
+  return Operand_Of_Argument(text, {Operand_Kind::amount, no_break_space}).amount;
 }
 
 TEST(Amount_Grammar, AcceptsTheWaysAmountsAreWritten) {

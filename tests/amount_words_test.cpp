@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "english/Amount_Words_eng.h"
 #include "russian/Amount_Words_rus.h"
@@ -15,21 +16,19 @@ namespace {
 
 using C = Grammatical_Case;
 
-template <class Words>
-std::string Written(const Words& words, std::int64_t whole, int cents) {
-  const Word_List list = test::Words();
+std::string Written(const Speller& words, std::int64_t whole, int cents) {
+  std::vector<std::string> list;
   Amount amount;
   amount.whole = whole;
   amount.cents = cents;
-  words.Translate(amount, list);
-  return test::Joined(*list);
+  words.Spell(Operand_Value::Of_Amount(amount), list);
+  return test::Joined(list);
 }
 
-Numeral_Form In_Case(C grammatical_case, bool hyphens = false) {
-  Numeral_Form form;
-  form.grammatical_case = grammatical_case;
-  form.hyphens = hyphens;
-  return form;
+Text_Style With_Hyphens(bool hyphens) {
+  Text_Style style;
+  style.hyphens = hyphens;
+  return style;
 }
 
 Amount_Form Amount_In(Currency currency, bool minor_in_words = false) {
@@ -87,7 +86,7 @@ TEST(Amount_Words_rus, NounsAgreeWithTheirCountsInEveryCase) {
       {22, 0, C::dative, false, Currency::uah, "двадцати двум гривнам 00 копеек"},
   };
   for (const auto& row : rows) {
-    const Amount_Words_rus words(In_Case(row.grammatical_case),
+    const Amount_Words_rus words(row.grammatical_case, Text_Style{},
                                  Amount_In(row.currency, row.minor_in_words));
     EXPECT_EQ(Written(words, row.whole, row.cents), test::Cp1251(row.words)) << row.words;
   }
@@ -120,11 +119,9 @@ TEST(Amount_Words, EachCurrencyInBothLanguages) {
   };
   for (const auto& row : rows) {
     const Amount_Form form = Amount_In(row.currency);
-    EXPECT_EQ(Written(Amount_Words_rus(In_Case(C::nominative), form), row.whole, row.cents),
+    EXPECT_EQ(Written(Amount_Words_rus(C::nominative, Text_Style{}, form), row.whole, row.cents),
               test::Cp1251(row.russian));
-    // English has no case.
-    EXPECT_EQ(Written(Amount_Words_eng(In_Case(C::genitive), form), row.whole, row.cents),
-              row.english);
+    EXPECT_EQ(Written(Amount_Words_eng(Text_Style{}, form), row.whole, row.cents), row.english);
   }
 }
 
@@ -146,7 +143,7 @@ TEST(Amount_Words_eng, MinorInWordsAndHyphens) {
        "hundred ninety-nine thousand nine hundred ninety-nine dollars and ninety-nine cents"},
   };
   for (const auto& row : rows) {
-    const Amount_Words_eng words(In_Case(C::nominative, row.hyphens),
+    const Amount_Words_eng words(With_Hyphens(row.hyphens),
                                  Amount_In(Currency::usd, row.minor_in_words));
     EXPECT_EQ(Written(words, row.whole, row.cents), row.words);
   }

@@ -56,7 +56,7 @@ TEST(Command_Line, ArgumentsAndWhatTheyAskFor) {
       {{"-wh"}, Request::help, {}},
       // A long option's name may be shortened to any beginning that no other option's shares.
       {{"--he"}, Request::help, {}},
-      {{"--he"}, Request::help, {}},
+      {{"--hel"}, Request::help, {}},
       {{"--vers", "25"}, Request::version, {"25"}},
       {{"--v"}, Request::version, {}},
       {{"-w", "-l", "en"}, Request::dialogue, {}},
@@ -105,7 +105,9 @@ TEST(Command_Line, OptionsOfTheReport) {
     const std::string shown = c.arguments.front();
     EXPECT_EQ(command.request, Request::numbers) << shown;
     EXPECT_EQ(command.options.languages, c.languages) << shown;
-    EXPECT_EQ(command.options.words_only, c.words_only) << shown;
+    EXPECT_EQ(command.options.kind,
+              c.words_only ? Operand_Kind::words : Operand_Kind::report_number)
+        << shown;
     EXPECT_EQ(Operands(command), c.operands) << shown;
   }
 }
@@ -168,10 +170,10 @@ TEST(Command_Line, FormsOfTheWords) {
     for (const char* argument : c.arguments) shown += std::string(" ") + argument;
     const Command_Line command = Parsed(c.arguments);
     EXPECT_EQ(command.request, Request::numbers) << shown;
-    EXPECT_TRUE(command.options.words_only) << shown;
-    EXPECT_EQ(command.options.form.ordinal, c.ordinal) << shown;
-    EXPECT_EQ(command.options.form.gender, c.gender) << shown;
-    EXPECT_EQ(command.options.form.grammatical_case, c.grammatical_case) << shown;
+    EXPECT_EQ(command.options.kind, Operand_Kind::words) << shown;
+    EXPECT_EQ(command.options.grammar.ordinal, c.ordinal) << shown;
+    EXPECT_EQ(command.options.grammar.gender, c.gender) << shown;
+    EXPECT_EQ(command.options.grammar.grammatical_case, c.grammatical_case) << shown;
     EXPECT_EQ(Operands(command), std::vector<std::string>{"25"}) << shown;
   }
 }
@@ -194,7 +196,7 @@ void Expect_Named(const char* option, const std::vector<Names_Of<Value>>& rows, 
       for (const std::string& typed : {std::string(name), upper_case}) {
         const Command_Line command = Parsed({"-o", option, typed.c_str(), "25"});
         EXPECT_EQ(command.request, Request::numbers) << option << " " << typed;
-        EXPECT_EQ(field(command.options.form), row.value) << option << " " << typed;
+        EXPECT_EQ(field(command.options.grammar), row.value) << option << " " << typed;
       }
     }
   }
@@ -208,7 +210,7 @@ TEST(Command_Line, EveryDocumentedNameOfAGenderAndACase) {
                    {G::feminine, {"f", "feminine", "ж", "женский"}},
                    {G::neuter, {"n", "neuter", "с", "средний"}},
                    {G::plural, {"pl", "plural", "мн", "множественное"}}},
-                  [](const Numeral_Form& form) { return form.gender; });
+                  [](const Numeral_Grammar& form) { return form.gender; });
   Expect_Named<C>("-c",
                   {{C::nominative, {"nom", "nominative", "им", "именительный"}},
                    {C::genitive, {"gen", "genitive", "род", "родительный"}},
@@ -216,7 +218,7 @@ TEST(Command_Line, EveryDocumentedNameOfAGenderAndACase) {
                    {C::accusative, {"acc", "accusative", "вин", "винительный"}},
                    {C::instrumental, {"ins", "instrumental", "тв", "творительный"}},
                    {C::prepositional, {"pre", "prepositional", "пр", "предложный"}}},
-                  [](const Numeral_Form& form) { return form.grammatical_case; });
+                  [](const Numeral_Grammar& form) { return form.grammatical_case; });
 }
 
 // -a, and each of the amount's options, which imply it; --hyphens, which implies the words alone.
@@ -246,11 +248,10 @@ TEST(Command_Line, AmountsAndHyphens) {
     for (const char* argument : c.arguments) shown += std::string(" ") + argument;
     const Command_Line command = Parsed(c.arguments);
     EXPECT_EQ(command.request, Request::numbers) << shown;
-    EXPECT_TRUE(command.options.words_only) << shown;
-    EXPECT_EQ(command.options.amount, c.amount) << shown;
+    EXPECT_EQ(command.options.kind, c.amount ? Operand_Kind::amount : Operand_Kind::words) << shown;
     EXPECT_EQ(command.options.amount_form.currency, c.currency) << shown;
     EXPECT_EQ(command.options.amount_form.minor_in_words, c.minor_in_words) << shown;
-    EXPECT_EQ(command.options.form.hyphens, c.hyphens) << shown;
+    EXPECT_EQ(command.options.style.hyphens, c.hyphens) << shown;
   }
 }
 

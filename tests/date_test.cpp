@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "driver/Date_Grammar.h"
 #include "driver/Number_Line.h"
@@ -16,7 +17,7 @@ namespace {
 
 using C = Grammatical_Case;
 
-Date Date_Of(const std::string& text, Line_Kind kind = Line_Kind::date) {
+Date Date_Of(const std::string& text, Operand_Kind kind = Operand_Kind::date) {
   return Operand_Of_Argument(text, {kind, -1}).date;
 }
 
@@ -96,25 +97,18 @@ TEST(Date_Grammar, RefusesEveryOtherDate) {
 }
 
 TEST(Date_Grammar, AYearIsAPlainNumberFrom1To9999) {
-  EXPECT_EQ(Date_Of("1990", Line_Kind::year).year, 1990);
-  EXPECT_EQ(Date_Of(" 5 ", Line_Kind::year).year, 5);
-  EXPECT_EQ(Date_Of("9999", Line_Kind::year).month, 0);
+  EXPECT_EQ(Date_Of("1990", Operand_Kind::year).year, 1990);
+  EXPECT_EQ(Date_Of(" 5 ", Operand_Kind::year).year, 5);
+  EXPECT_EQ(Date_Of("9999", Operand_Kind::year).month, 0);
   for (const char* text : {"0", "10000", "-5", "x", "2026-12-21"}) {
-    EXPECT_THROW(Date_Of(text, Line_Kind::year), std::runtime_error) << text;
+    EXPECT_THROW(Date_Of(text, Operand_Kind::year), std::runtime_error) << text;
   }
 }
 
-Numeral_Form In_Case(C grammatical_case) {
-  Numeral_Form form;
-  form.grammatical_case = grammatical_case;
-  return form;
-}
-
-template <class Words>
-std::string Written(const Words& words, const Date& date) {
-  const Word_List list = test::Words();
-  words.Translate(date, list);
-  return test::Joined(*list);
+std::string Written(const Speller& words, const Date& date) {
+  std::vector<std::string> list;
+  words.Spell(Operand_Value::Of_Date(date), list);
+  return test::Joined(list);
 }
 
 // A date in every case, and a year alone with its noun, the prepositional the locative.
@@ -140,24 +134,24 @@ TEST(Date_Words_rus, InEveryCase) {
        "две тысячи двадцать шестом году"},
   };
   for (const auto& row : rows) {
-    const Date_Words_rus words(In_Case(row.grammatical_case));
+    const Date_Words_rus words(row.grammatical_case, Text_Style{});
     EXPECT_EQ(Written(words, date), test::Cp1251(row.date)) << row.date;
     EXPECT_EQ(Written(words, year), test::Cp1251(row.year)) << row.year;
   }
-  const Date_Words_rus nominative(In_Case(C::nominative));
+  const Date_Words_rus nominative(C::nominative, Text_Style{});
   EXPECT_EQ(Written(nominative, {1, 1, 1}), test::Cp1251("первое января первого года"));
   EXPECT_EQ(Written(nominative, {2000, 3, 8}), test::Cp1251("восьмое марта двухтысячного года"));
   EXPECT_EQ(Written(nominative, {1990, 5, 9}),
             test::Cp1251("девятое мая одна тысяча девятьсот девяностого года"));
-  Numeral_Form literary = In_Case(C::nominative);
+  Text_Style literary;
   literary.literary = true;
-  EXPECT_EQ(Written(Date_Words_rus(literary), {1990, 5, 9}),
+  EXPECT_EQ(Written(Date_Words_rus(C::nominative, literary), {1990, 5, 9}),
             test::Cp1251("девятое мая тысяча девятьсот девяностого года"));
 }
 
 // English years as they are spoken, across every rule; a date with its comma.
 TEST(Date_Words_eng, YearsAsEnglishSpeaksThem) {
-  const Date_Words_eng words(Numeral_Form{});
+  const Date_Words_eng words(Text_Style{});
   const struct {
     int year;
     const char* words;
@@ -181,7 +175,7 @@ TEST(Date_Words_eng, YearsAsEnglishSpeaksThem) {
   for (const auto& row : rows) EXPECT_EQ(Written(words, {row.year, 0, 0}), row.words);
   EXPECT_EQ(Written(words, {2026, 12, 21}), "December twenty first, twenty twenty six");
   EXPECT_EQ(Written(words, {1905, 7, 4}), "July fourth, nineteen oh five");
-  Numeral_Form hyphens;
+  Text_Style hyphens;
   hyphens.hyphens = true;
   EXPECT_EQ(Written(Date_Words_eng(hyphens), {2026, 12, 21}),
             "December twenty-first, twenty twenty-six");

@@ -60,9 +60,11 @@ TEST(Dialogue, ReportAsTheOptionsAsk) {
     Report_Options options;
     std::string report;
   } cases[] = {
-      {{Languages::english, true}, "twenty five\n"},
-      {{Languages::both, true}, test::Console_Bytes("двадцать пять\n") + "twenty five\n"},
-      {{Languages::russian, false}, test::Console_Bytes(test::russian_block_25) + "\n"},
+      {{Languages::english, Operand_Kind::words}, "twenty five\n"},
+      {{Languages::both, Operand_Kind::words},
+       test::Console_Bytes("двадцать пять\n") + "twenty five\n"},
+      {{Languages::russian, Operand_Kind::report_number},
+       test::Console_Bytes(test::russian_block_25) + "\n"},
   };
   for (const auto& c : cases) {
     Input_Buffer in(test::Reading("25\n"));
@@ -92,7 +94,9 @@ TEST(Dialogue, EveryFailureWritesItsLineAndWaitsForOneKey) {
       {"10000000000000,0", test::not_digits_line},
       // What the words alone take, the report refuses: grouped digits, the minus sign U+2212.
       {"21 000", test::not_digits_line},
-      {"\u2212" "5", test::not_digits_line},
+      {"\u2212"
+       "5",
+       test::not_digits_line},
   };
   for (const auto& c : cases) {
     const Run_Result result = Converse(c.input);
@@ -106,8 +110,7 @@ TEST(Dialogue, EveryFailureWritesItsLineAndWaitsForOneKey) {
 // An amount is read from the number's line, empty lines before it skipped and the lines after
 // it left; a refused one gets its message alone, as a number does, and the key wait.
 TEST(Dialogue, AnAmountsLine) {
-  Report_Options options{Report_Options::Languages::english, true};
-  options.amount = true;
+  const Report_Options options{Report_Options::Languages::english, Operand_Kind::amount};
   const struct {
     const char* input;
     std::string output;

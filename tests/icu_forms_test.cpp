@@ -38,11 +38,10 @@ std::string Shown(const std::string& windows_1251_text) {
 }
 
 // The words in Windows-1251, the program's own encoding, one space between them.
-template <class Forms>
-std::string Ours(const Forms& forms, std::int64_t number) {
-  const Word_List words = test::Words();
-  forms.Translate(test::Digits(std::to_string(number)), words);
-  return test::Joined(*words);
+std::string Ours(const Numeral_Speller& forms, std::int64_t number) {
+  std::vector<std::string> words;
+  forms.Append_Number(number, words);
+  return test::Joined(words);
 }
 
 // Each word of `text` for which `mend` has another.
@@ -103,10 +102,10 @@ std::string Prepositional_Mended(const std::string& word) {
 TEST(Icu_Forms, RussianCardinalsInEveryGenderAndCase) {
   for (int gender = 0; gender < 3; ++gender) {
     for (int grammatical_case = 0; grammatical_case < case_count; ++grammatical_case) {
-      Numeral_Form form;
+      Numeral_Grammar form;
       form.gender = static_cast<Gender>(gender);
       form.grammatical_case = static_cast<Grammatical_Case>(grammatical_case);
-      const Numeral_Forms_rus forms(form);
+      const Numeral_Forms_rus forms(form, Text_Style{});
       const std::string rule_set =
           std::string("%spellout-cardinal-") + gender_names[gender] + case_names[grammatical_case];
       const test::Icu_Spellout icu("ru", rule_set.c_str());
@@ -123,7 +122,7 @@ TEST(Icu_Forms, RussianCardinalsInEveryGenderAndCase) {
 }
 
 TEST(Icu_Forms, EnglishOrdinals) {
-  const Numeral_Forms_eng ordinals(test::Ordinal_Form());
+  const Numeral_Forms_eng ordinals(Text_Style{}, true);
   const test::Icu_Spellout icu("en", "%spellout-ordinal");
   Expect_Agreement(
       Numbers(), "%spellout-ordinal", [&ordinals](std::int64_t n) { return Ours(ordinals, n); },
@@ -139,7 +138,7 @@ bool Icu_Ordinal_Sound(std::int64_t number) {
   return number <= 21000 && !(hundreds >= 200 && hundreds % 100 == 0);
 }
 
-std::string Ordinal_Mended(const std::string& word, const Numeral_Form& form) {
+std::string Ordinal_Mended(const std::string& word, const Numeral_Grammar& form) {
   const std::string eighty = "восемьдесят";
   if (word == "третьому") return "третьему";
   if (word.size() > eighty.size() && word.compare(0, eighty.size(), eighty) == 0) {
@@ -159,11 +158,11 @@ std::string Ordinal_Mended(const std::string& word, const Numeral_Form& form) {
 TEST(Icu_Forms, RussianOrdinalsWhereIcusAreSound) {
   for (int gender = 0; gender < 4; ++gender) {
     for (int grammatical_case = 0; grammatical_case < case_count; ++grammatical_case) {
-      Numeral_Form form;
+      Numeral_Grammar form;
       form.ordinal = true;
       form.gender = static_cast<Gender>(gender);
       form.grammatical_case = static_cast<Grammatical_Case>(grammatical_case);
-      const Numeral_Forms_rus forms(form);
+      const Numeral_Forms_rus forms(form, Text_Style{});
       const std::string rule_set =
           std::string("%spellout-ordinal-") + gender_names[gender] + case_names[grammatical_case];
       const test::Icu_Spellout icu("ru", rule_set.c_str());

@@ -26,15 +26,16 @@ const C every_case[] = {C::nominative, C::genitive,     C::dative,
 
 // The words of `number` in `forms`, in Windows-1251, the program's own encoding: what is compared
 // does not hang on the console's code page.
-template <class Forms>
-std::string Spelled(const Forms& forms, std::int64_t number) {
-  const Word_List words = test::Words();
-  if (!forms.Translate(test::Digits(std::to_string(number)), words)) return "(no words)";
-  return test::Joined(*words);
+std::string Spelled(const Numeral_Speller& forms, std::int64_t number) {
+  std::vector<std::string> words;
+  forms.Append_Number(number, words);
+  return test::Joined(words);
 }
 
-Numeral_Form Ordinal(G gender, C grammatical_case) {
-  Numeral_Form form;
+Numeral_Forms_rus Forms_Of(const Numeral_Grammar& grammar) { return {grammar, Text_Style{}}; }
+
+Numeral_Grammar Ordinal(G gender, C grammatical_case) {
+  Numeral_Grammar form;
   form.ordinal = true;
   form.gender = gender;
   form.grammatical_case = grammatical_case;
@@ -51,7 +52,7 @@ struct Declined {
 void Expect_Declined(const std::vector<Declined>& rows) {
   for (const Declined& row : rows) {
     for (std::size_t c = 0; c < row.cases.size(); ++c) {
-      const Numeral_Forms_rus forms(Ordinal(row.gender, every_case[c]));
+      const Numeral_Forms_rus forms = Forms_Of(Ordinal(row.gender, every_case[c]));
       EXPECT_EQ(Spelled(forms, row.number), test::Cp1251(row.cases[c]))
           << row.number << ", gender " << static_cast<int>(row.gender) << ", case " << c;
     }
@@ -61,7 +62,7 @@ void Expect_Declined(const std::vector<Declined>& rows) {
 TEST(Numeral_Forms_rus, OrdinalsWhereIcuIsWrong) {
   const struct {
     std::int64_t number;
-    Numeral_Form form;
+    Numeral_Grammar form;
     const char* words;
   } rows[] = {
       {200, Ordinal(G::masculine, C::nominative), "двухсотый"},
@@ -127,8 +128,7 @@ TEST(Numeral_Forms_rus, OrdinalsWhereIcuIsWrong) {
       {2900, Ordinal(G::masculine, C::genitive), "две тысячи девятисотого"},
   };
   for (const auto& row : rows) {
-    EXPECT_EQ(Spelled(Numeral_Forms_rus(row.form), row.number), test::Cp1251(row.words))
-        << row.number;
+    EXPECT_EQ(Spelled(Forms_Of(row.form), row.number), test::Cp1251(row.words)) << row.number;
   }
 }
 
@@ -177,35 +177,33 @@ TEST(Numeral_Forms_rus, OrdinalEndingsInEveryGenderAndCase) {
 
 // The cardinal's prepositional declines двадцать and тридцать, where ICU's keeps them.
 TEST(Numeral_Forms_rus, CardinalPrepositional) {
-  Numeral_Form form;
+  Numeral_Grammar form;
   form.grammatical_case = C::prepositional;
-  const Numeral_Forms_rus masculine(form);
+  const Numeral_Forms_rus masculine = Forms_Of(form);
   EXPECT_EQ(Spelled(masculine, 21), test::Cp1251("двадцати одном"));
   EXPECT_EQ(Spelled(masculine, 35000000), test::Cp1251("тридцати пяти миллионах"));
   form.gender = G::feminine;
-  EXPECT_EQ(Spelled(Numeral_Forms_rus(form), 32032),
-            test::Cp1251("тридцати двух тысячах тридцати двух"));
+  EXPECT_EQ(Spelled(Forms_Of(form), 32032), test::Cp1251("тридцати двух тысячах тридцати двух"));
 }
 
 // The masculine nominative cardinal is the report's words, byte for byte.
 TEST(Numeral_Forms_rus, MasculineNominativeCardinalIsTheReportsWords) {
-  const Numeral_Forms_rus forms{Numeral_Form{}};
+  const Numeral_Forms_rus forms = Forms_Of({});
   Translator_rus translator;
   std::mt19937_64 engine(20261226);
   for (int i = 0; i < 300000; ++i) {
     const std::int64_t number =
         i < 200000 ? i + 1 : test::Draw(engine, 1, test::Power_Of_Ten(13) - 1);
-    const Digit_List digits = test::Digits(std::to_string(number));
-    const Word_List ours = test::Words();
+    std::vector<std::string> ours;
+    forms.Append_Number(number, ours);
     const Word_List reports = test::Words();
-    forms.Translate(digits, ours);
-    translator.Translate(digits, reports);
-    ASSERT_EQ(*ours, *reports) << number;
+    translator.Translate(test::Digits(std::to_string(number)), reports);
+    ASSERT_EQ(ours, *reports) << number;
   }
 }
 
 TEST(Numeral_Forms_eng, LastWordIsTheOrdinal) {
-  const Numeral_Forms_eng ordinals(test::Ordinal_Form());
+  const Numeral_Forms_eng ordinals(Text_Style{}, true);
   const struct {
     std::int64_t number;
     const char* words;
@@ -227,15 +225,13 @@ TEST(Numeral_Forms_eng, LastWordIsTheOrdinal) {
   for (const auto& row : rows) EXPECT_EQ(Spelled(ordinals, row.number), row.words) << row.number;
 }
 
-// Lists that the walk refuses give no words in every form, as they give none to Translate; a
-// list of one 0 alone is zero.
 // Zero, in the words alone: ноль in every case, whatever the gender, and the ordinal нулевой.
 TEST(Numeral_Forms_rus, Zero) {
   const struct {
-    Numeral_Form form;
+    Numeral_Grammar form;
     const char* words;
   } rows[] = {
-      {Numeral_Form{}, "ноль"},
+      {Numeral_Grammar{}, "ноль"},
       {Ordinal(G::masculine, C::nominative), "нулевой"},
       {Ordinal(G::feminine, C::genitive), "нулевой"},
       {Ordinal(G::neuter, C::nominative), "нулевое"},
@@ -243,28 +239,42 @@ TEST(Numeral_Forms_rus, Zero) {
       {Ordinal(G::masculine, C::prepositional), "нулевом"},
   };
   for (const auto& row : rows) {
-    EXPECT_EQ(Spelled(Numeral_Forms_rus(row.form), 0), test::Cp1251(row.words)) << row.words;
+    EXPECT_EQ(Spelled(Forms_Of(row.form), 0), test::Cp1251(row.words)) << row.words;
   }
   for (int c = 0; c < case_count; ++c) {
-    Numeral_Form form;
+    Numeral_Grammar form;
     form.gender = G::feminine;
     form.grammatical_case = static_cast<C>(c);
     const char* const cases[] = {"ноль", "ноля", "нолю", "ноль", "нолем", "ноле"};
-    EXPECT_EQ(Spelled(Numeral_Forms_rus(form), 0), test::Cp1251(cases[c])) << c;
+    EXPECT_EQ(Spelled(Forms_Of(form), 0), test::Cp1251(cases[c])) << c;
   }
-  EXPECT_EQ(Spelled(Numeral_Forms_eng(Numeral_Form{}), 0), "zero");
-  EXPECT_EQ(Spelled(Numeral_Forms_eng(test::Ordinal_Form()), 0), "zeroth");
+  EXPECT_EQ(Spelled(Numeral_Forms_eng(Text_Style{}), 0), "zero");
+  EXPECT_EQ(Spelled(Numeral_Forms_eng(Text_Style{}, true), 0), "zeroth");
 }
 
-TEST(Numeral_Forms_rus, NoWordsForWhatIsNoNumber) {
-  const Numeral_Forms_rus forms(Ordinal(G::feminine, C::genitive));
-  const Numeral_Forms_eng ordinals(test::Ordinal_Form());
-  for (const std::string digits : {"", "00", "000", "0123", "1234567890123456"}) {
-    const Word_List words = test::Words();
-    EXPECT_FALSE(forms.Translate(test::Digits(digits), words)) << digits;
-    EXPECT_FALSE(ordinals.Translate(test::Digits(digits), words)) << digits;
-    EXPECT_TRUE(words->empty()) << digits;
+// A negative number is the minus sign's word and the words of its absolute value, in the form.
+TEST(Numeral_Forms_rus, NegativeNumbers) {
+  Numeral_Grammar feminine_genitive;
+  feminine_genitive.gender = G::feminine;
+  feminine_genitive.grammatical_case = C::genitive;
+  const struct {
+    Numeral_Grammar grammar;
+    std::int64_t number;
+    const char* words;
+  } rows[] = {
+      {Numeral_Grammar{}, -5, "минус пять"},
+      {Ordinal(G::masculine, C::nominative), -1, "минус первый"},
+      {feminine_genitive, -21, "минус двадцати одной"},
+      {Ordinal(G::neuter, C::instrumental), -2000, "минус двухтысячным"},
+      {Numeral_Grammar{}, -9999999999999,
+       "минус девять триллионов девятьсот девяносто девять миллиардов девятьсот девяносто девять "
+       "миллионов девятьсот девяносто девять тысяч девятьсот девяносто девять"},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(Spelled(Forms_Of(row.grammar), row.number), test::Cp1251(row.words)) << row.words;
   }
+  EXPECT_EQ(Spelled(Numeral_Forms_eng(Text_Style{}), -21), "minus twenty one");
+  EXPECT_EQ(Spelled(Numeral_Forms_eng(Text_Style{}, true), -1), "minus first");
 }
 
 }  // namespace

@@ -182,8 +182,10 @@ TEST(Report_Operands, OutputThatFailsPartWayEndsTheRun) {
     std::string first;  // the first report
   } cases[] = {
       {"reports", {}, report_25},
-      {"words", {Languages::both, true}, test::Console_Bytes("двадцать пять\n") + "twenty five\n"},
-      {"English words", {Languages::english, true}, "twenty five\n"},
+      {"words",
+       {Languages::both, Operand_Kind::words},
+       test::Console_Bytes("двадцать пять\n") + "twenty five\n"},
+      {"English words", {Languages::english, Operand_Kind::words}, "twenty five\n"},
   };
   for (const auto& c : cases) {
     for (const bool flush_each_report : {false, true}) {
@@ -215,18 +217,18 @@ TEST(Report_Operands, WhatTheOptionsAsk) {
     std::string out;
     std::string refused;
   } cases[] = {
-      {"both", {Languages::both, false}, report_25, ""},
+      {"both", {Languages::both, Operand_Kind::report_number}, report_25, ""},
       {"Russian",
-       {Languages::russian, false},
+       {Languages::russian, Operand_Kind::report_number},
        test::Console_Bytes(test::russian_block_25) + "\n",
        ""},
       {"English",
-       {Languages::english, false},
+       {Languages::english, Operand_Kind::report_number},
        test::Console_Bytes(test::english_block_25) + "\n",
        ""},
-      {"words", {Languages::both, true}, russian_words + "twenty five\n", "\n\n"},
-      {"Russian words", {Languages::russian, true}, russian_words, "\n"},
-      {"English words", {Languages::english, true}, "twenty five\n", "\n"},
+      {"words", {Languages::both, Operand_Kind::words}, russian_words + "twenty five\n", "\n\n"},
+      {"Russian words", {Languages::russian, Operand_Kind::words}, russian_words, "\n"},
+      {"English words", {Languages::english, Operand_Kind::words}, "twenty five\n", "\n"},
   };
   for (const auto& c : cases) {
     const Reported result = Report({"25", "x", standard_input}, "25\n", c.options);
@@ -235,7 +237,7 @@ TEST(Report_Operands, WhatTheOptionsAsk) {
     EXPECT_EQ(result.status, 1) << c.name;
   }
   // The longest words, and the teens and scale words that stand last.
-  const Report_Options english_words{Languages::english, true};
+  const Report_Options english_words{Languages::english, Operand_Kind::words};
   EXPECT_EQ(Report({"9999999999999", "1000000", "12", "1000"}, "", english_words).out,
             "nine trillion nine hundred ninety nine billion nine hundred ninety nine million nine "
             "hundred ninety nine thousand nine hundred ninety nine\n"
@@ -246,7 +248,7 @@ TEST(Report_Operands, WhatTheOptionsAsk) {
 // among all the lines of standard input, the rest reported in order. With the words alone, each
 // line gives its line: an empty one for a line of blanks and for a refused line.
 TEST(Report_Operands, LinesOfStandardInput) {
-  const Report_Options words{Report_Options::Languages::english, true};
+  const Report_Options words{Report_Options::Languages::english, Operand_Kind::words};
   const std::string long_line(100, '7');
   const std::string shown_of_long = std::string(80, '7') + "...";
   const struct {
@@ -322,10 +324,12 @@ TEST(Report_Operands, LinesWithoutANumberAsEachModeWritesThem) {
     Report_Options options;
     std::string out;
   } cases[] = {
-      {"words in both languages", {Languages::both, true}, russian_words + "twenty five\n\n\n\n\n"},
-      {"Russian words", {Languages::russian, true}, russian_words + "\n\n"},
-      {"English words", {Languages::english, true}, "twenty five\n\n\n"},
-      {"the reports", {Languages::both, false}, report_25},
+      {"words in both languages",
+       {Languages::both, Operand_Kind::words},
+       russian_words + "twenty five\n\n\n\n\n"},
+      {"Russian words", {Languages::russian, Operand_Kind::words}, russian_words + "\n\n"},
+      {"English words", {Languages::english, Operand_Kind::words}, "twenty five\n\n\n"},
+      {"the reports", {Languages::both, Operand_Kind::report_number}, report_25},
   };
   for (const auto& c : cases) {
     const Reported result = Report({standard_input}, "25\n \nx\n", c.options);
@@ -338,7 +342,7 @@ TEST(Report_Operands, LinesWithoutANumberAsEachModeWritesThem) {
 // or within one; the arguments after it are still reported. It is told once: a later "-" has
 // nothing more to read.
 TEST(Report_Operands, ReadThatFails) {
-  const Report_Options words{Report_Options::Languages::english, true};
+  const Report_Options words{Report_Options::Languages::english, Operand_Kind::words};
   const std::string told =
       std::string("numwords: could not read standard input: ") + std::strerror(EIO) + "\n";
   const struct {
@@ -365,7 +369,7 @@ TEST(Report_Operands, EachReadOfStandardInputFlushesTheReportsBefore) {
   std::ostream out(&buffer);
   std::ostringstream errors;
   Input_Buffer in(test::Reads({"1\n", "2\n", ""}));
-  const Report_Options words{Report_Options::Languages::english, true};
+  const Report_Options words{Report_Options::Languages::english, Operand_Kind::words};
   EXPECT_EQ(Report_Operands({standard_input}, in, out, errors, words), 0);
   EXPECT_EQ(buffer.flushed, (std::vector<std::string>{"", "one\n", "one\ntwo\n"}));
 }

@@ -27,25 +27,33 @@ struct Style {
   bool animate = false;
 };
 
+// A numeral's grammar and the style of its text.
+struct Numeral_Form {
+  Numeral_Grammar grammar;
+  Text_Style text;
+};
+
 Numeral_Form Form(bool ordinal, G gender, C grammatical_case, Style style = {}) {
   Numeral_Form form;
-  form.ordinal = ordinal;
-  form.gender = gender;
-  form.grammatical_case = grammatical_case;
-  form.literary = style.literary;
-  form.yo = style.yo;
-  form.animate = style.animate;
+  form.grammar.ordinal = ordinal;
+  form.grammar.gender = gender;
+  form.grammar.grammatical_case = grammatical_case;
+  form.grammar.animate = style.animate;
+  form.text.literary = style.literary;
+  form.text.yo = style.yo;
   return form;
 }
 
+Numeral_Forms_rus Forms_Of(const Numeral_Form& form) { return {form.grammar, form.text}; }
+
 std::vector<std::string> Words_Of(const Numeral_Forms_rus& forms, std::int64_t number) {
-  const Word_List words = test::Words();
-  forms.Translate(test::Digits(std::to_string(number)), words);
-  return *words;
+  std::vector<std::string> words;
+  forms.Append_Number(number, words);
+  return words;
 }
 
 std::string Spelled(const Numeral_Form& form, std::int64_t number) {
-  return test::Joined(Words_Of(Numeral_Forms_rus(form), number));
+  return test::Joined(Words_Of(Forms_Of(form), number));
 }
 
 struct Row {
@@ -125,15 +133,15 @@ TEST(Russian_Styles, Yo) {
       {4000000, ordinal(C::nominative), "четырёхмиллионный"},
       {1003, ordinal(C::nominative), "одна тысяча третий"},
   });
-  Numeral_Form form = Form(false, G::masculine, C::instrumental, yo);
-  Amount_Form amount;
-  const Amount_Words_rus words(form, amount);
-  const Word_List list = test::Words();
-  words.Translate({1, 0}, list);
-  EXPECT_EQ(test::Joined(*list), test::Cp1251("одним рублём 00 копеек"));
-  list->clear();
-  words.Translate({0, 0}, list);
-  EXPECT_EQ(test::Joined(*list), test::Cp1251("нолём рублей 00 копеек"));
+  Text_Style with_yo;
+  with_yo.yo = true;
+  const Amount_Words_rus words(C::instrumental, with_yo, Amount_Form{});
+  std::vector<std::string> list;
+  words.Spell(Operand_Value::Of_Amount({1, 0}), list);
+  EXPECT_EQ(test::Joined(list), test::Cp1251("одним рублём 00 копеек"));
+  list.clear();
+  words.Spell(Operand_Value::Of_Amount({0, 0}), list);
+  EXPECT_EQ(test::Joined(list), test::Cp1251("нолём рублей 00 копеек"));
 }
 
 // "вижу одного студента, двух студенток, двадцать два ученика, первого ученика".
@@ -264,9 +272,9 @@ class Russian_Styles_Of_A_Form : public testing::TestWithParam<std::size_t> {};
 
 TEST_P(Russian_Styles_Of_A_Form, DiffersFromThePlainOneByExactlyItsChanges) {
   const std::size_t f = GetParam();
-  const Numeral_Forms_rus plain_words(Every_Form({})[f]);
-  const Numeral_Forms_rus literary_words(Every_Form({true, false, false})[f]);
-  const Numeral_Forms_rus yo_words(Every_Form({false, true, false})[f]);
+  const Numeral_Forms_rus plain_words = Forms_Of(Every_Form({})[f]);
+  const Numeral_Forms_rus literary_words = Forms_Of(Every_Form({true, false, false})[f]);
+  const Numeral_Forms_rus yo_words = Forms_Of(Every_Form({false, true, false})[f]);
   for (const std::int64_t number : Numbers()) {
     const std::vector<std::string> words = Words_Of(plain_words, number);
     ASSERT_EQ(Words_Of(literary_words, number), Made_Literary(words)) << number;
@@ -279,10 +287,10 @@ std::string Form_Name(const testing::TestParamInfo<std::size_t>& info) {
   const char* const genders[] = {"Masculine", "Feminine", "Neuter", "Plural"};
   const char* const cases[] = {"Nominative", "Genitive",     "Dative",
                                "Accusative", "Instrumental", "Prepositional"};
-  const Numeral_Form form = Every_Form({})[info.param];
-  return std::string(form.ordinal ? "Ordinal_" : "Cardinal_") +
-         genders[static_cast<int>(form.gender)] + "_" +
-         cases[static_cast<int>(form.grammatical_case)];
+  const Numeral_Grammar grammar = Every_Form({})[info.param].grammar;
+  return std::string(grammar.ordinal ? "Ordinal_" : "Cardinal_") +
+         genders[static_cast<int>(grammar.gender)] + "_" +
+         cases[static_cast<int>(grammar.grammatical_case)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Every_Form, Russian_Styles_Of_A_Form,

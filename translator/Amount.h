@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "translator/Lists.h"
-
 namespace numwords {
 
 // An amount of money, exactly as it was written: its whole part (0 to 9999999999999) and its
@@ -16,17 +14,14 @@ struct Amount {
   int cents = 0;
 };
 
-// The currencies an amount may be in, each a row of the tables of currencies, in this order:
-// currency_codes here, and each language's nouns.
+// The currencies an amount may be in. Each is a row, in this order, of the command line's table
+// of codes and of each language's table of nouns.
 enum class Currency : std::uint8_t { rub, usd, eur, uah, kzt };
 
 const std::size_t currency_count = 5;
 
-// The ISO 4217 codes, index the Currency.
-extern const char* const currency_codes[currency_count];
-
 // How an amount is written: its currency, and its minor part in two digits (as payment
-// documents write it) or in words. The words take the case and the style of a Numeral_Form.
+// documents write it) or in words.
 struct Amount_Form {
   Currency currency = Currency::rub;
   bool minor_in_words = false;
@@ -36,16 +31,6 @@ struct Amount_Form {
 inline std::string Two_Digits(int cents) {
   return {static_cast<char>('0' + cents / 10), static_cast<char>('0' + cents % 10), ' '};
 }
-
-// A language's amount in words, made for one form.
-class Amount_Words {
- public:
-  virtual ~Amount_Words() {}
-
-  // Appends the words of `amount` to the empty `word_list`, each ending in one space, the first
-  // one capitalised where the language begins a sentence with it.
-  virtual void Translate(const Amount& amount, const Word_List& word_list) const = 0;
-};
 
 }  // namespace numwords
 

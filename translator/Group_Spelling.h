@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace numwords {
@@ -35,10 +36,9 @@ enum class Word_Place : std::uint8_t {
 //   Append_Scale(group, u, teen, place)     the word after group `group` (2 to 5), whose own
 //                                           units digit and teen-ness are given
 template <class Language>
-void Spell_By_Groups(const std::vector<int>& digits, Language&& language) {
-  const std::size_t size = digits.size();
-  if (size == 0 || size > most_digits || digits.front() == 0) return;
-  if (std::any_of(digits.begin(), digits.end(), [](int d) { return d < 0 || d > 9; })) return;
+void Spell_By_Groups(const int* digits, std::size_t size, Language&& language) {
+  if (size == 0 || size > most_digits || digits[0] == 0) return;
+  if (std::any_of(digits, digits + size, [](int d) { return d < 0 || d > 9; })) return;
   // The group of the last nonzero digit, whose words are the number's last.
   std::size_t last_nonzero = size - 1;
   while (digits[last_nonzero] == 0) --last_nonzero;
@@ -74,6 +74,11 @@ void Spell_By_Groups(const std::vector<int>& digits, Language&& language) {
                             ends ? Word_Place::last : Word_Place::inner);
     }
   }
+}
+
+template <class Language>
+void Spell_By_Groups(const std::vector<int>& digits, Language&& language) {
+  Spell_By_Groups(digits.data(), digits.size(), std::forward<Language>(language));
 }
 
 }  // namespace numwords

@@ -1,0 +1,45 @@
+#ifndef NUMWORDS_DRIVER_WORDS_REPORT_H
+#define NUMWORDS_DRIVER_WORDS_REPORT_H
+
+#include <boost/shared_ptr.hpp>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "driver/Number_Report.h"
+#include "driver/Report_Options.h"
+#include "translator/Operand_Value.h"
+#include "translator/Speller.h"
+
+namespace numwords {
+
+// The words alone: for each operand a line for each language asked, Russian first, written by
+// that language's speller of the operand's kind, made once for the options' form. A language
+// that is not asked makes nothing.
+class Words_Report : public Number_Report {
+ public:
+  explicit Words_Report(const Report_Options& options);
+
+  // Keeps the value: whatever its kind read, its words can be made.
+  void Load(const Operand_Value& value) override;
+
+  // Writes each language's line of words.
+  void Write(std::ostream& out) override;
+
+  // An empty line for each language, so that the words line up with the lines they come from.
+  void Write_Blank(std::ostream& out) override;
+
+ private:
+  struct Language {
+    boost::shared_ptr<const Speller> speller;
+    const char* failure;  // of a speller that made no words, which none does
+  };
+
+  std::vector<Language> languages;  // those asked, Russian first
+  Operand_Value value;
+  std::vector<std::string> words;
+};
+
+}  // namespace numwords
+
+#endif

@@ -1,0 +1,24 @@
+#ifndef NUMWORDS_TRANSLATOR_SPELLER_H
+#define NUMWORDS_TRANSLATOR_SPELLER_H
+
+#include <string>
+#include <vector>
+
+#include "translator/Operand_Value.h"
+
+namespace numwords {
+
+// A language's words of one kind of operand in one form, made once: a whole number's numeral,
+// an amount of money, a date or a year. Whatever it spells, the words alone are written by it.
+class Speller {
+ public:
+  virtual ~Speller() {}
+
+  // Appends the words of `value` to `words`: words that end in one space each, but the parts of
+  // a fused word, which end in none.
+  virtual void Spell(const Operand_Value& value, std::vector<std::string>& words) const = 0;
+};
+
+}  // namespace numwords
+
+#endif
