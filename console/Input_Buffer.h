@@ -45,6 +45,12 @@ class Input_Buffer {
     return static_cast<unsigned char>(*next);
   }
 
+  // The bytes read that Get has not given yet, in the order it gives them, and their count. Skip
+  // takes `count` of them, as that many Gets would.
+  const char* Held() const noexcept { return next; }
+  std::size_t Held_Size() const noexcept { return static_cast<std::size_t>(last - next); }
+  void Skip(std::size_t count) noexcept { next += count; }
+
   // After an end, lets the next Get read: at a terminal, the lines typed after Ctrl-D, as
   // `cat - -` reads them. A failed input stays failed.
   void Read_On() noexcept { ended = false; }

@@ -14,8 +14,6 @@ inline constexpr char slashed_date_message[] =
     "a date with slashes is ambiguous; write 2026-12-21 or 21.12.2026.";
 inline constexpr char not_a_date_message[] = "not a date; write 2026-12-21 or 21.12.2026.";
 inline constexpr char no_such_day_message[] = "there is no such day.";
-// The refusal of a year of --year, a plain number of 1 to 9999.
-inline constexpr char not_a_year_message[] = "not a year; write a year from 1 to 9999.";
 
 // Whether `day` of `month` (1 to 12) is in the Gregorian calendar's `year` (1 to 9999): 29
 // February only in a leap year, a year that 4 divides but 100 does not, or that 400 divides.

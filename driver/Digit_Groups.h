@@ -5,7 +5,8 @@
 
 namespace numwords {
 
-// What the rules of a number's, an amount's and a date's line share.
+// What the rules of a number's, an amount's and a date's line share: the blanks around what a
+// line holds, and digits grouped by threes.
 
 // A blank that may stand on the line around what it holds; a line feed ends the line.
 inline bool Blank_On_Line(int c) {
@@ -60,6 +61,72 @@ Group_Separator Read_Group_Separator(int& c, Next& next, int no_break_space) {
   if (kind != Group_Separator::broken) c = next();
   return kind;
 }
+
+// A run of digits that may be grouped by threes, as Read takes it: a digit, then digits and
+// separators, each separator followed by a digit. Its groups are the digits between separators;
+// whether they are grouped as a number writes them, and which separators stand between them, is
+// for the rule of each kind of line to judge by what the run holds.
+struct Digit_Run {
+  static constexpr std::int64_t cap = 100000000000000;  // above every number that is accepted
+
+  std::int64_t value = 0;        // of every digit, capped at `cap`
+  std::int64_t before_last = 0;  // of the digits before the last separator, capped
+  std::int64_t last_group = 0;   // of the last group, capped
+  int separators = 0;
+  int first_digits = 0;       // of the first group
+  int last_digits = 0;        // of the last group
+  bool leading_zero = false;  // the first digit is 0
+  bool middle_threes = true;  // every group between the first and the last has three digits
+  bool well_formed = true;    // no separator was broken or ended the run
+  Group_Separator last = Group_Separator::none;    // the last separator
+  Group_Separator before = Group_Separator::none;  // the kind of all those before it, or mixed
+
+  // Reads the run that begins with the digit `c`, from `next()`, as Read_Group_Separator reads
+  // its separators: `c` is then the byte after the run. A separator that is broken, or that no
+  // digit follows, ends it, not well formed.
+  template <class Next>
+  void Read(int& c, Next& next, int no_break_space) {
+    leading_zero = c == '0';
+    while (true) {
+      for (; Is_Digit(c); c = next()) {
+        const int d = c - '0';
+        value = value >= cap ? cap : value * 10 + d;
+        last_group = last_group >= cap ? cap : last_group * 10 + d;
+        ++last_digits;
+      }
+      if (separators == 0) first_digits = last_digits;
+      const Group_Separator kind = Read_Group_Separator(c, next, no_break_space);
+      if (kind == Group_Separator::none) return;
+      if (kind == Group_Separator::broken || !Is_Digit(c)) {
+        well_formed = false;
+        return;
+      }
+      if (separators > 0) {
+        if (last_digits != 3) middle_threes = false;
+        before = before == Group_Separator::none || before == last ? last : Group_Separator::mixed;
+      }
+      last = kind;
+      ++separators;
+      before_last = value;
+      last_digits = 0;
+      last_group = 0;
+    }
+  }
+
+  // Whether every separator is of one kind.
+  bool One_Kind() const { return before == Group_Separator::none || before == last; }
+
+  // Whether the groups are those of a number grouped by threes: one group alone, or a first one
+  // of one to three digits that does not begin with 0 and groups of three after it. No grouped
+  // number begins with 0: "0 123" is no way of writing 123.
+  bool Grouped() const { return separators == 0 || (Grouped_Head() && last_digits == 3); }
+
+  // Whether the groups before the last separator are, the digits after it being a decimal part.
+  bool Grouped_Before_Last() const { return separators <= 1 || Grouped_Head(); }
+
+ private:
+  bool Grouped_Head() const { return first_digits <= 3 && !leading_zero && middle_threes; }
+};
 
 }  // namespace numwords
 

@@ -1,139 +1,95 @@
 #include "driver/Number_Line.h"
 
+#include <algorithm>
 #include <cstring>
-#include <limits>
 
 #include "driver/Amount_Grammar.h"
 #include "driver/Date_Grammar.h"
 #include "driver/Digit_Groups.h"
+#include "driver/Number_Grammar.h"
+#include "driver/Words_Grammar.h"
 #include "storage/Storage_Values.h"
 
 namespace numwords {
 namespace {
 
-const std::int64_t largest_value = 9999999999999;
-
-const char* const size_message =
-    "Size of value is more than 13 symbols or not all symbols are digits. Please enter less value.";
-
 const int end_of_input = Input_Buffer::end;
 
-// White space before the number: blanks and empty lines.
-bool Space_Before(int c) { return c == '\n' || Blank_On_Line(c); }
-
-// The number's line, from `next()`, which gives one character (0 to 255) after another and then
-// end_of_input: white space and empty lines are skipped, then come an optional sign and the
-// digits, and the rest of the line may hold only blanks. A character of any other kind on the
-// line refuses it before its value is looked at. A number above the 64 bits of the value reads
-// as the largest, which the bound then refuses with the size message; one below them is refused
-// with the not-digits message, as every negative number is.
-// With `only_blanks`, it says whether the line held nothing but white space.
-template <class Next>
-std::int64_t Read_Value(Next next, bool* only_blanks = nullptr) {
-  int c = next();
-  while (Space_Before(c)) c = next();
-  if (only_blanks != nullptr) *only_blanks = c == end_of_input;
-  const bool negative = c == '-';
-  if (c == '+' || c == '-') c = next();
-  const std::uint64_t limit = std::numeric_limits<std::int64_t>::max();
-  std::uint64_t magnitude = 0;
-  bool digits = false;
-  bool beyond_64_bits = false;
-  for (; c >= '0' && c <= '9'; c = next()) {
-    const auto digit = static_cast<std::uint64_t>(c - '0');
-    digits = true;
-    if (magnitude > (limit - digit) / 10) beyond_64_bits = true;
-    if (!beyond_64_bits) magnitude = magnitude * 10 + digit;
-  }
-  for (; c != '\n' && c != end_of_input; c = next()) {
-    if (!Blank_On_Line(c)) throw std::runtime_error(not_digits_message);
-  }
-  if (!digits || (negative && beyond_64_bits)) throw std::runtime_error(not_digits_message);
-  if (beyond_64_bits) return std::numeric_limits<std::int64_t>::max();
-  const auto value = static_cast<std::int64_t>(magnitude);
-  return negative ? -value : value;
-}
-
-std::int64_t Bounded(std::int64_t value) {
-  if (value > largest_value) throw std::runtime_error(size_message);
-  return value;
-}
-
-// A number of the words alone, from `next()` as for Read_Value: white space and empty lines, an
-// optional sign (+, -, or U+2212 in UTF-8), digits that may be grouped by threes with one
-// separator throughout (a space, U+00A0 or U+202F in UTF-8, or `no_break_space`, an apostrophe, a
-// comma), and blanks to the line's end. Zero is a number; one beyond 9999999999999 either way is
-// refused with the size message, anything else with the not-digits message.
-template <class Next>
-std::int64_t Read_Words_Number(Next next, int no_break_space, bool* only_blanks = nullptr) {
-  const auto refuse = [] { throw std::runtime_error(not_digits_message); };
-  int c = next();
-  while (Space_Before(c)) c = next();
-  if (only_blanks != nullptr) *only_blanks = c == end_of_input;
-  bool negative = false;
-  if (c == '+' || c == '-') {
-    negative = c == '-';
-    c = next();
-  } else if (c == 0xE2) {  // U+2212, the minus sign
-    if (next() != 0x88 || next() != 0x92) refuse();
-    negative = true;
-    c = next();
-  }
-  if (!Is_Digit(c)) refuse();
-  const std::int64_t cap = largest_value + 1;
-  std::int64_t magnitude = 0;
-  Group_Separator separator = Group_Separator::none;  // the first, which every other repeats
-  int groups = 0;
-  int group_digits = 0;
-  while (true) {
-    for (; Is_Digit(c); c = next()) {
-      magnitude = magnitude >= cap ? cap : magnitude * 10 + (c - '0');
-      ++group_digits;
-    }
-    const Group_Separator kind = Read_Group_Separator(c, next, no_break_space);
-    if (kind == Group_Separator::none) break;
-    // A whole number has no decimal mark.
-    if (kind == Group_Separator::broken || kind == Group_Separator::dot) refuse();
-    // Groups of three after the first of one to three, one separator throughout.
-    if (!Is_Digit(c) || (separator != Group_Separator::none && kind != separator)) refuse();
-    if (groups == 0 ? group_digits > 3 : group_digits != 3) refuse();
-    separator = kind;
-    ++groups;
-    group_digits = 0;
-  }
-  if (groups > 0 && group_digits != 3) refuse();
-  for (; c != '\n' && c != end_of_input; c = next()) {
-    if (!Blank_On_Line(c)) refuse();
-  }
-  if (magnitude > largest_value) throw std::runtime_error(size_message);
-  return negative ? -magnitude : magnitude;
-}
-
-// What `reading` asks for, from `next()` as for Read_Value.
+// What `reading` asks for, from `next()`, which gives one byte (0 to 255) after another and then
+// end_of_input, each kind by its own rule.
 template <class Next>
 Operand_Value Read_Operand(Next next, const Reading& reading, bool* only_blanks = nullptr) {
+  const int end = end_of_input;
+  const int no_break_space = reading.no_break_space;
   Operand_Value value;
   switch (reading.kind) {
     case Operand_Kind::report_number:
-      value.number = Bounded(Read_Value(next, only_blanks));
+      value.number = Read_Report_Number(next, end, only_blanks);
       break;
     case Operand_Kind::words:
-      value.number = Read_Words_Number(next, reading.no_break_space, only_blanks);
+      value.number = Read_Words_Number(next, end, no_break_space, only_blanks);
       break;
     case Operand_Kind::amount:
-      value.amount = Read_Amount(next, end_of_input, reading.no_break_space, only_blanks);
+      value.amount = Read_Amount(next, end, no_break_space, only_blanks);
       break;
     case Operand_Kind::date:
-      value.date = Read_Date(next, end_of_input, only_blanks);
+      value.date = Read_Date(next, end, only_blanks);
       break;
-    case Operand_Kind::year: {
-      const std::int64_t year = Read_Words_Number(next, reading.no_break_space, only_blanks);
-      if (year < 1 || year > 9999) throw std::runtime_error(not_a_year_message);
-      value.date.year = static_cast<int>(year);
+    case Operand_Kind::year:
+      value.date.year = Read_Year(next, end, no_break_space, only_blanks);
       break;
-    }
   }
   return value;
+}
+
+// The bytes from `next` to `last`, one at a time, and then end_of_input.
+struct Bytes {
+  const char* next;
+  const char* last;
+
+  int operator()() { return next != last ? static_cast<unsigned char>(*next++) : end_of_input; }
+};
+
+// An operand of plain digits, the most common of all, into `value` without the rule's walk: 1 to
+// 13 digits, perhaps with the CR of a CRLF line end, which every kind but the date takes as they
+// stand. False for anything else, which its rule reads.
+bool Read_Plain_Digits(const char* first, const char* last, const Reading& reading,
+                       Operand_Value& value) {
+  if (last != first && last[-1] == '\r') --last;
+  if (first == last || last - first > 13 || reading.kind == Operand_Kind::date) return false;
+  std::int64_t number = 0;
+  for (const char* digit = first; digit != last; ++digit) {
+    if (!Is_Digit(*digit)) return false;
+    number = number * 10 + (*digit - '0');
+  }
+  value = Operand_Value();
+  switch (reading.kind) {
+    case Operand_Kind::report_number:
+    case Operand_Kind::words:
+      value.number = number;
+      break;
+    case Operand_Kind::amount:
+      value.amount.whole = number;
+      break;
+    case Operand_Kind::year:
+      if (number < 1 || number > 9999) throw std::runtime_error(not_a_year_message);
+      value.date.year = static_cast<int>(number);
+      break;
+    case Operand_Kind::date:
+      break;
+  }
+  return true;
+}
+
+// What the bytes from `first` to `last` stand for, without a line end, as `reading` asks.
+Operand_Value Read_Bytes(const char* first, const char* last, const Reading& reading,
+                         bool* only_blanks = nullptr) {
+  Operand_Value value;
+  if (Read_Plain_Digits(first, last, reading, value)) {
+    if (only_blanks != nullptr) *only_blanks = false;
+    return value;
+  }
+  return Read_Operand(Bytes{first, last}, reading, only_blanks);
 }
 
 // The refusal of what is no operand of `kind` at all, such as an argument that holds a line feed.
@@ -167,6 +123,48 @@ auto Characters_Of(Input_Buffer& in) {
   };
 }
 
+// Judges the line from `first` to its line feed at `feed`, which the buffer holds whole.
+void Judge_Held_Line(const char* first, const char* feed, Input_Line& line,
+                     const Reading& reading) {
+  const auto size = static_cast<std::size_t>(feed - first);
+  std::memcpy(line.first_bytes, first, std::min(size, sizeof line.first_bytes));
+  // A CR before the line feed is part of the line end.
+  line.size = size > 0 && feed[-1] == '\r' ? size - 1 : size;
+  try {
+    line.value = Read_Bytes(first, feed, reading, &line.blank);
+  } catch (const std::runtime_error& refusal) {
+    line.refusal = refusal.what();
+  }
+}
+
+// Judges the line that `in` gives from where it stands, one byte at a time, up to its line end
+// or the input's end: a line that the buffer does not hold whole, of any length.
+void Judge_Line_Read(Input_Buffer& in, Input_Line& line, const Reading& reading) {
+  std::size_t size = 0;  // the bytes of the line before its line feed
+  int last = end_of_input;
+  bool ended = false;
+  // The rules take no byte after the line's end; the rest of a refused line is read after it.
+  const auto next = [&in, &line, &size, &last, &ended]() -> int {
+    const int c = in.Get();
+    if (c == end_of_input || c == '\n') {
+      if (c == end_of_input && in.Error() != 0) throw Input_Error(in.Error());
+      ended = true;
+      return end_of_input;
+    }
+    if (size < sizeof line.first_bytes) line.first_bytes[size] = static_cast<char>(c);
+    ++size;
+    last = c;
+    return c;
+  };
+  try {
+    line.value = Read_Operand(next, reading, &line.blank);
+  } catch (const std::runtime_error& refusal) {
+    line.refusal = refusal.what();
+  }
+  while (!ended) next();
+  line.size = last == '\r' ? size - 1 : size;
+}
+
 }  // namespace
 
 Reading Reading_Of(const Report_Options& options) {
@@ -187,31 +185,16 @@ bool Read_Input_Line(Input_Buffer& in, Input_Line& line, const Reading& reading)
     return false;
   }
   line.refusal.clear();
-  std::size_t size = 0;  // the bytes of the line before its line feed
-  int last = end_of_input;
-  bool ended = false;
-  // The rules take no byte after the line's end; the rest of a refused line is read after it.
-  const auto next = [&in, &line, &size, &last, &ended]() -> int {
-    const int c = in.Get();
-    if (c == end_of_input || c == '\n') {
-      if (c == end_of_input && in.Error() != 0) throw Input_Error(in.Error());
-      ended = true;
-      return end_of_input;
-    }
-    if (size < sizeof line.first_bytes) line.first_bytes[size] = static_cast<char>(c);
-    ++size;
-    last = c;
-    return c;
-  };
   line.blank = false;
-  try {
-    line.value = Read_Operand(next, reading, &line.blank);
-  } catch (const std::runtime_error& refusal) {
-    line.refusal = refusal.what();
+  // Most lines stand whole in the buffer, and are judged where they stand.
+  const char* const first = in.Held();
+  const auto* const feed = static_cast<const char*>(std::memchr(first, '\n', in.Held_Size()));
+  if (feed != nullptr) {
+    Judge_Held_Line(first, feed, line, reading);
+    in.Skip(static_cast<std::size_t>(feed + 1 - first));
+  } else {
+    Judge_Line_Read(in, line, reading);
   }
-  while (!ended) next();
-  // A CR before the line feed is part of the line end.
-  line.size = last == '\r' ? size - 1 : size;
   return true;
 }
 
@@ -219,12 +202,8 @@ Operand_Value Operand_Of_Argument(const std::string& argument, const Reading& re
   if (argument.find('\n') != std::string::npos) {
     throw std::runtime_error(Not_Of_Kind_Message(reading.kind));
   }
-  std::size_t next = Byte_Order_Mark_Size(argument);
-  return Read_Operand(
-      [&argument, &next] {
-        return next < argument.size() ? static_cast<unsigned char>(argument[next++]) : end_of_input;
-      },
-      reading);
+  const char* const first = argument.data() + Byte_Order_Mark_Size(argument);
+  return Read_Bytes(first, argument.data() + argument.size(), reading);
 }
 
 }  // namespace numwords

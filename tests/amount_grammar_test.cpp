@@ -121,6 +121,12 @@ TEST(Amount_Grammar, RefusesWhatItCannotReadForSure) {
       {"1 234'567", not_an_amount_message},
       {"1,234 567", not_an_amount_message},
       {"1 234.567,89", not_an_amount_message},
+      // A whole part whose groups are not those of a grouped number, before its decimals.
+      {"1 23 456,78", not_an_amount_message},
+      {"1 234'567,89", not_an_amount_message},
+      {"1234 567,89", not_an_amount_message},
+      {"0 123,45", not_an_amount_message},
+      {"0.123,45", not_an_amount_message},
       {"1,234,56", not_an_amount_message},
       {"1.234,567.89", not_an_amount_message},
       {"1.2.3", not_an_amount_message},
