@@ -1,6 +1,6 @@
 // The amounts' nouns, each form of each currency's unit and minor unit after every kind of count
 // in every case, against a model of Russian declension and of counted nouns written here apart
-// from the program's rows.
+// from the program's rows; and the English nouns against a table of English usage.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "console/Console_Text.h"
+#include "english/Amount_Words_eng.h"
 #include "russian/Amount_Words_rus.h"
 #include "russian/Declension_rus.h"
 #include "russian/Numeral_Forms_rus.h"
@@ -342,6 +343,46 @@ TEST(Amount_Nouns_rus, WholeHundredsThousandsAndMillionsInEveryCase) {
           EXPECT_EQ(Shown(Written(words, row.whole, cents)), Shown(model))
               << currency.code << " -c " << case_names[static_cast<int>(grammatical_case)]
               << (minor_in_words ? " --minor=words " : " ") << row.whole;
+        }
+      }
+    }
+  }
+}
+
+// Each currency's English nouns after 0, 1, 2 and 21, in digits and in words: singular after
+// exactly 1, plural after everything else. ICU's names say "Russian rubles" and "US dollars" and
+// make "tenges" of the tenge, and have no minor units, so this table is English usage written by
+// hand; numwords_icu_tests holds the units against ICU where its last word agrees.
+TEST(Amount_Nouns_eng, SingularAfterExactlyOne) {
+  const struct {
+    Currency currency;
+    const char* unit[2];  // singular, plural
+    const char* minor_unit[2];
+  } rows[] = {
+      {Currency::rub, {"ruble", "rubles"}, {"kopeck", "kopecks"}},
+      {Currency::usd, {"dollar", "dollars"}, {"cent", "cents"}},
+      {Currency::eur, {"euro", "euros"}, {"cent", "cents"}},
+      {Currency::uah, {"hryvnia", "hryvnias"}, {"kopiyka", "kopiykas"}},
+      {Currency::kzt, {"tenge", "tenge"}, {"tiyn", "tiyn"}},
+  };
+  const struct {
+    int count;
+    const char* words;
+  } english_counts[] = {{0, "zero"}, {1, "one"}, {2, "two"}, {21, "twenty one"}};
+  for (const auto& row : rows) {
+    for (const bool minor_in_words : {false, true}) {
+      Amount_Form form;
+      form.currency = row.currency;
+      form.minor_in_words = minor_in_words;
+      const Amount_Words_eng words(Text_Style{}, form);
+      for (const auto& whole : english_counts) {
+        for (const auto& cents : english_counts) {
+          std::string model = std::string(whole.words) + " " + row.unit[whole.count == 1 ? 0 : 1] +
+                              " and " +
+                              (minor_in_words ? cents.words : Two_Digits_Of(cents.count)) + " " +
+                              row.minor_unit[cents.count == 1 ? 0 : 1];
+          model[0] = static_cast<char>(model[0] - 'a' + 'A');
+          EXPECT_EQ(Written(words, whole.count, cents.count), model);
         }
       }
     }
