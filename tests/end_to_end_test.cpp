@@ -1402,7 +1402,8 @@ TEST_P(End_To_End_Locale, TextInTheLocalesCharacterSet) {
   EXPECT_EQ(refused.err, Argument_Refused(c.shown, not_digits_line));
   EXPECT_EQ(refused.status, 1);
   // What the user types is read in that character set too: the values of options, Russian in
-  // any case and shortened, and the no-break space that groups an amount's digits.
+  // any case and shortened, and the no-break space that groups the digits of an amount and of a
+  // number of the words alone.
   const auto in_set = [&c](const std::string& utf8) {
     std::string typed;
     EXPECT_TRUE(numwords::test::Convert(utf8, c.written, typed, "UTF-8")) << utf8;
@@ -1416,6 +1417,10 @@ TEST_P(End_To_End_Locale, TextInTheLocalesCharacterSet) {
       Run_Program("", With_Arguments({"-a", "-l", "en", in_set("1\u00a0234,5")}));
   EXPECT_EQ(amount.out, "One thousand two hundred thirty four rubles and 50 kopecks\n");
   EXPECT_EQ(amount.status, 0);
+  const Process_Result grouped =
+      Run_Program("", With_Arguments({"-w", "-l", "en", in_set("1\u00a0234\u00a0567")}));
+  EXPECT_EQ(grouped.out, "one million two hundred thirty four thousand five hundred sixty seven\n");
+  EXPECT_EQ(grouped.status, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
