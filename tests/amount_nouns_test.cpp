@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,9 +48,7 @@ std::string Shown(const std::string& windows_1251_text) {
 }
 
 std::string Two_Digits_Of(int cents) {
-  char digits[3];
-  std::snprintf(digits, sizeof digits, "%02d", cents);
-  return digits;
+  return std::to_string(cents / 10) + std::to_string(cents % 10);
 }
 
 // A model of the Russian noun: its lemma and the declension that grammars class it in, which
@@ -116,7 +113,7 @@ bool Ends_With(const std::string& text, const std::string& end) {
 // or a hushing consonant (копейки), ё written е unless `yo`.
 std::string Form_Of(const Model_Noun& noun, bool plural, C grammatical_case, bool yo) {
   const std::string lemma = noun.lemma;
-  if (noun.declension == Declension::indeclinable_masculine) return lemma;
+  if (noun.declension == Declension::indeclinable_masculine) return noun.lemma;
   if (plural && grammatical_case == C::genitive && noun.genitive_plural != nullptr) {
     return noun.genitive_plural;
   }
