@@ -1098,6 +1098,34 @@ TEST(End_To_End, EachKindOfOperandAndTheOptionsThatChooseIt) {
   }
 }
 
+// The animate accusative of zero, hand-checked against Russian grammar: the ordinal нулевой
+// declines as an adjective, whose animate accusative is the genitive in the masculine and the
+// plural ("вижу нулевого игрока", "нулевых игроков") and the inanimate one in the feminine and
+// the neuter ("нулевую", "нулевое"); the cardinal ноль is a noun of its own, which stays "ноль".
+TEST(End_To_End, TheAnimateAccusativeOfZero) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string out;
+  } cases[] = {
+      {{"-o", "--animate", "-c", "acc", "0"}, "нулевого\nzeroth\n"},
+      {{"-o", "-g", "f", "--animate", "-c", "acc", "0"}, "нулевую\nzeroth\n"},
+      {{"-o", "-g", "n", "--animate", "-c", "acc", "0"}, "нулевое\nzeroth\n"},
+      {{"-o", "-g", "pl", "--animate", "-c", "acc", "0"}, "нулевых\nzeroth\n"},
+      {{"--animate", "-c", "acc", "0"}, "ноль\nzero\n"},
+      // Of an inanimate noun, the accusative of the masculine and the plural is the nominative.
+      {{"-o", "-c", "acc", "-l", "ru", "0"}, "нулевой\n"},
+      {{"-o", "-g", "pl", "-c", "acc", "-l", "ru", "0"}, "нулевые\n"},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (const std::string& argument : c.arguments) shown += " " + argument;
+    const Process_Result result = Run_Program("", With_Arguments(c.arguments));
+    EXPECT_EQ(result.out, Redirected(c.out)) << shown;
+    EXPECT_EQ(result.err, "") << shown;
+    EXPECT_EQ(result.status, 0) << shown;
+  }
+}
+
 // A wrong option is refused with one line and status 2, before anything is read or written.
 TEST(End_To_End, WrongOptionsOfTheReport) {
   const struct {
