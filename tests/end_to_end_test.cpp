@@ -1126,6 +1126,65 @@ TEST(End_To_End, TheAnimateAccusativeOfZero) {
   }
 }
 
+// Whether the system has the locale `name`; defined with the locale tests below.
+bool Locale_Exists(const char* name);
+
+// A locale and iconv's name for its character set.
+struct Locale_Set {
+  const char* name;  // of the test
+  const char* locale;
+  const char* character_set;
+};
+
+void PrintTo(const Locale_Set& c, std::ostream* out) { *out << c.locale; }
+
+class End_To_End_Refused_Value : public testing::TestWithParam<Locale_Set> {};
+
+// A refused value of -g or -c, and the plural refused without -o, in a KOI8-R and a CP1251
+// locale: the value is quoted as it was typed, in the locale's bytes, and the Russian names that
+// follow it are in that character set too.
+TEST_P(End_To_End_Refused_Value, QuotedInTheLocalesCharacterSet) {
+  const Locale_Set& set = GetParam();
+  if (Emulated()) GTEST_SKIP() << "a Windows build takes its code pages from Windows";
+  if (!Locale_Exists(set.locale)) {
+    GTEST_SKIP() << "the locale " << set.locale << " is missing: scripts/install-test-locales";
+  }
+  const numwords::test::Environment_Setting setting("LC_ALL", set.locale);
+  const auto in_set = [&set](const std::string& utf8) {
+    std::string converted;
+    EXPECT_TRUE(numwords::test::Convert(utf8, set.character_set, converted)) << utf8;
+    return converted;
+  };
+  const std::string genders = "; use m, f, n or pl, or м, ж, с or мн.\n";
+  const struct {
+    std::vector<std::string> arguments;
+    std::string err;  // in UTF-8
+  } cases[] = {
+      {{"-g", in_set("жк"), "25"}, "numwords: unknown gender 'жк'" + genders},
+      {{"-g", in_set("ЖЁН"), "25"}, "numwords: unknown gender 'ЖЁН'" + genders},
+      {{"-c", in_set("ПРЯ"), "25"},
+       "numwords: unknown case 'ПРЯ'; use nom, gen, dat, acc, ins or pre, or им, род, дат, вин, "
+       "тв or пр.\n"},
+      {{"-l", "ru", "-g", in_set("мн"), "25"},
+       "numwords: gender 'мн' is only for ordinals; add -o.\n"},
+      {{"--gender=" + in_set("МНОЖ"), "25"},
+       "numwords: gender 'МНОЖ' is only for ordinals; add -o.\n"},
+  };
+  for (const auto& c : cases) {
+    const Process_Result result = Run_Program("", With_Arguments(c.arguments));
+    EXPECT_EQ(result.out, "") << c.err;
+    EXPECT_EQ(result.err, in_set(c.err)) << c.err;
+    EXPECT_EQ(result.status, 2) << c.err;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, End_To_End_Refused_Value,
+                         testing::Values(Locale_Set{"KOI8_R", "ru_RU.KOI8-R", "KOI8-R"},
+                                         Locale_Set{"CP1251", "ru_RU.CP1251", "CP1251"}),
+                         [](const testing::TestParamInfo<Locale_Set>& row) {
+                           return std::string(row.param.name);
+                         });
+
 // A wrong option is refused with one line and status 2, before anything is read or written.
 TEST(End_To_End, WrongOptionsOfTheReport) {
   const struct {
