@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -186,13 +187,34 @@ struct Names_Of {
   std::vector<const char*> names;
 };
 
+// `name` in capitals: its Latin letters, and its Cyrillic ones (two bytes each in UTF-8) by the
+// alphabet's two rows.
+std::string Upper_Case(const std::string& name) {
+  const std::string small = "абвгдеёжзийклмнопрстуфхцчшщъыьэюя";
+  const std::string capitals = "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ";
+  std::string upper_case;
+  for (std::size_t i = 0; i < name.size();) {
+    const char c = name[i];
+    if (static_cast<unsigned char>(c) < 0x80) {
+      upper_case += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+      ++i;
+      continue;
+    }
+    const std::size_t letter = small.find(name.substr(i, 2));
+    EXPECT_NE(letter, std::string::npos) << name;
+    if (letter == std::string::npos) return name;
+    upper_case += capitals.substr(letter, 2);
+    i += 2;
+  }
+  return upper_case;
+}
+
 // Each of `rows`' names given to `option` names its value, which `field` reads off the form.
 template <class Value, class Field>
 void Expect_Named(const char* option, const std::vector<Names_Of<Value>>& rows, Field field) {
   for (const Names_Of<Value>& row : rows) {
     for (const char* name : row.names) {
-      std::string upper_case = name;
-      for (char& c : upper_case) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+      const std::string upper_case = Upper_Case(name);
       for (const std::string& typed : {std::string(name), upper_case}) {
         const Command_Line command = Parsed({"-o", option, typed.c_str(), "25"});
         EXPECT_EQ(command.request, Request::numbers) << option << " " << typed;
@@ -219,6 +241,76 @@ TEST(Command_Line, EveryDocumentedNameOfAGenderAndACase) {
                    {C::instrumental, {"ins", "instrumental", "тв", "творительный"}},
                    {C::prepositional, {"pre", "prepositional", "пр", "предложный"}}},
                   [](const Numeral_Grammar& form) { return form.grammatical_case; });
+}
+
+// The Cyrillic capitals fold to the small letters across the whole of their range: А to П are
+// a block apart from а to п, and Р to Я from р to я, which are in the next block of UTF-8; Ё
+// stands outside both. No name holds я or ё, so Я and Ё name nothing, and a refused value is
+// quoted as it was typed, in its capitals.
+TEST(Command_Line, CyrillicCapitalsAtBothEndsOfTheirRange) {
+  using G = Gender;
+  using C = Grammatical_Case;
+  const struct {
+    const char* option;
+    const char* typed;
+    G gender;
+    C grammatical_case;
+  } named[] = {
+      // П and Р, on either side of the blocks' border, together and alone.
+      {"-c", "ПР", G::masculine, C::prepositional},
+      {"-c", "П", G::masculine, C::prepositional},
+      {"-c", "ПРЕДЛ", G::masculine, C::prepositional},
+      {"-c", "пРЕДЛОЖНЫЙ", G::masculine, C::prepositional},
+      {"-c", "Р", G::masculine, C::genitive},
+      {"-c", "РОД", G::masculine, C::genitive},
+      {"-c", "рОДИТЕЛЬН", G::masculine, C::genitive},
+      {"-c", "ТвОр", G::masculine, C::instrumental},
+      // А, the first of the capitals, and letters of both blocks mixed.
+      {"-c", "ДАТ", G::masculine, C::dative},
+      {"-c", "ДА", G::masculine, C::dative},
+      {"-c", "ВИН", G::masculine, C::accusative},
+      {"-c", "ВинИТ", G::masculine, C::accusative},
+      {"-c", "ИМЕН", G::masculine, C::nominative},
+      {"-g", "МН", G::plural, C::nominative},
+      {"-g", "МНОЖЕСТВЕННОЕ", G::plural, C::nominative},
+      {"-g", "ЖЕНСКИЙ", G::feminine, C::nominative},
+      {"-g", "МужскоЙ", G::masculine, C::nominative},
+      {"-g", "СРЕД", G::neuter, C::nominative},
+      // The small letters at the ends of the range stay as they are.
+      {"-c", "п", G::masculine, C::prepositional},
+      {"-c", "р", G::masculine, C::genitive},
+      {"-c", "да", G::masculine, C::dative},
+  };
+  for (const auto& c : named) {
+    const std::string shown = std::string(c.option) + " " + c.typed;
+    const Command_Line command = Parsed({"-o", c.option, c.typed, "25"});
+    EXPECT_EQ(command.request, Request::numbers) << shown;
+    EXPECT_EQ(command.options.grammar.gender, c.gender) << shown;
+    EXPECT_EQ(command.options.grammar.grammatical_case, c.grammatical_case) << shown;
+  }
+  const std::string cases =
+      "'; use nom, gen, dat, acc, ins or pre, or им, род, дат, вин, тв or пр.";
+  const std::string genders = "'; use m, f, n or pl, or м, ж, с or мн.";
+  const struct {
+    const char* option;
+    const char* typed;
+    std::string line;  // the parts of the refusal's line, with the typed part in brackets
+  } refused[] = {
+      {"-c", "А", "unknown case '[А]" + cases},
+      {"-c", "Я", "unknown case '[Я]" + cases},
+      {"-c", "я", "unknown case '[я]" + cases},
+      {"-c", "ПРЯ", "unknown case '[ПРЯ]" + cases},
+      {"-g", "Ё", "unknown gender '[Ё]" + genders},
+      {"-g", "ё", "unknown gender '[ё]" + genders},
+      // Ё is not Е: "жён" begins no name, though "жен" does.
+      {"-g", "ЖЁН", "unknown gender '[ЖЁН]" + genders},
+      {"-g", "жён", "unknown gender '[жён]" + genders},
+  };
+  for (const auto& c : refused) {
+    const Command_Line command = Parsed({"-o", c.option, c.typed, "25"});
+    EXPECT_EQ(command.request, Request::refused) << c.line;
+    EXPECT_EQ(command.refusal_before + "[" + command.refused + "]" + command.refusal_after, c.line);
+  }
 }
 
 // -a, and each of the amount's options, which imply it; --hyphens, which implies the words alone.

@@ -108,17 +108,22 @@ TEST(Dialogue, EveryFailureWritesItsLineAndWaitsForOneKey) {
 }
 
 // An amount is read from the number's line, empty lines before it skipped and the lines after
-// it left; a refused one gets its message alone, as a number does, and the key wait.
+// it left, an empty one too; a refused one gets its message alone, as a number does, and the key
+// wait.
 TEST(Dialogue, AnAmountsLine) {
   const Report_Options options{Report_Options::Languages::english, Operand_Kind::amount};
   const struct {
     const char* input;
     std::string output;
     int status;
+    const char* rest;  // of the input, unread
   } cases[] = {
-      {"\n 1 234,5 \nabc\n", "\nOne thousand two hundred thirty four rubles and 50 kopecks\n", 0},
-      {"12.500\n", std::string(ambiguous_amount_message) + "\n", 1},
-      {"1,00x\n", std::string(not_an_amount_message) + "\n", 1},
+      {"\n 1 234,5 \nabc\n", "\nOne thousand two hundred thirty four rubles and 50 kopecks\n", 0,
+       "abc\n"},
+      {"7\n\n8\n", "\nSeven rubles and 00 kopecks\n", 0, "\n8\n"},
+      {"12.500\n\n7\n", std::string(ambiguous_amount_message) + "\n", 1, "\n7\n"},
+      // Read up to the character that refuses it: the dialogue reads nothing after.
+      {"1,00x\n", std::string(not_an_amount_message) + "\n", 1, "\n"},
   };
   for (const auto& c : cases) {
     Input_Buffer in(test::Reading(c.input));
@@ -130,13 +135,8 @@ TEST(Dialogue, AnAmountsLine) {
     EXPECT_EQ(out.str(), prompt_line + c.output) << c.input;
     EXPECT_EQ(status, c.status) << c.input;
     EXPECT_EQ(key_waits, 1) << c.input;
+    EXPECT_EQ(test::Rest_Of(in), c.rest) << c.input;
   }
-  Input_Buffer in(test::Reading("\n 1 234,5 \nabc\n"));
-  std::ostringstream out;
-  std::ostringstream errors;
-  Run_Dialogue(
-      in, out, errors, [](std::ostream&) {}, false, options);
-  EXPECT_EQ(test::Rest_Of(in), "abc\n");
 }
 
 // Blanks and empty lines before the number are skipped, whatever kind of blank they hold.

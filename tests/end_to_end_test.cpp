@@ -1001,6 +1001,205 @@ TEST(End_To_End, ReadThatFailsPartWayThroughStandardInputsNumbers) {
   EXPECT_EQ(result.status, 1);
 }
 
+// Each kind of operand, chosen by the options that ask for it: the report's number, the words
+// alone, an amount, a date and a year. -w goes with each of the others, which take its place;
+// two of -a (or an option that implies it), --date and --year are refused, in either order, and
+// so are the forms that a kind has not, the first pair in a fixed order named. A refusal reads
+// and writes nothing: no prompt, though there is no operand.
+TEST(End_To_End, EachKindOfOperandAndTheOptionsThatChooseIt) {
+  const std::string year_1990 = "одна тысяча девятьсот девяностый год\nnineteen ninety\n";
+  const std::string year_5 = "пятый год\nfive\n";
+  const std::string date =
+      "двадцать первое декабря две тысячи двадцать шестого года\n"
+      "December twenty first, twenty twenty six\n";
+  const std::string amount =
+      "Одна тысяча двести тридцать четыре рубля 56 копеек\n"
+      "One thousand two hundred thirty four rubles and 56 kopecks\n";
+  const std::string choose_one = "numwords: choose one of -a, --date and --year.\n";
+  const std::string amount_ordinal = "numwords: an amount has no ordinal; leave out -o.\n";
+  const std::string amount_gender =
+      "numwords: an amount takes its gender from its currency; leave out -g.\n";
+  const std::string date_ordinal = "numwords: a date is already ordinal; leave out -o.\n";
+  const std::string date_gender =
+      "numwords: a date takes its genders from its words; leave out -g.\n";
+  const std::string animate_case = "numwords: --animate is for the accusative; add -c acc.\n";
+  const std::string money_animate = "numwords: money is not animate; leave out --animate.\n";
+  const struct {
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string out;
+    std::string err;
+    int status;
+  } cases[] = {
+      // Each kind alone: 5 is a year, and no date; 1234.56 an amount, and no whole number.
+      {{"25"}, "", Reports({report_25}), "", 0},
+      {{"-w", "25"}, "", "двадцать пять\ntwenty five\n", "", 0},
+      {{"-a", "1234.56"}, "", amount, "", 0},
+      {{"--date", "2026-12-21"}, "", date, "", 0},
+      {{"--year", "1990", "5"}, "", year_1990 + year_5, "", 0},
+      {{"--date", "5"},
+       "",
+       "\n\n",
+       "numwords: '5': not a date; write 2026-12-21 or 21.12.2026.\n",
+       1},
+      {{"-w", "1234.56"}, "", "\n\n", Argument_Refused("1234.56", not_digits_line), 1},
+      // -w and another kind: the other one.
+      {{"-w", "-a", "1234.56"}, "", amount, "", 0},
+      {{"-a", "-w", "1234.56"}, "", amount, "", 0},
+      {{"-w", "--date", "2026-12-21"}, "", date, "", 0},
+      {{"--date", "-w", "2026-12-21"}, "", date, "", 0},
+      {{"-w", "--year", "1990", "5"}, "", year_1990 + year_5, "", 0},
+      {{"--year", "-w", "1990", "5"}, "", year_1990 + year_5, "", 0},
+      // Two of the kinds of their own.
+      {{"-a", "--date", "2026"}, "", "", choose_one, 2},
+      {{"--date", "-a", "2026"}, "", "", choose_one, 2},
+      {{"-a", "--year", "1990"}, "", "", choose_one, 2},
+      {{"--year", "-a", "1990"}, "", "", choose_one, 2},
+      {{"--date", "--year", "1990"}, "", "", choose_one, 2},
+      {{"--year", "--date", "1990"}, "", "", choose_one, 2},
+      {{"--date", "--year"}, "1990\n", "", choose_one, 2},
+      {{"--currency=usd", "--date", "2026"}, "", "", choose_one, 2},
+      {{"--date", "--currency=usd", "2026"}, "", "", choose_one, 2},
+      {{"--minor=words", "--year", "1990"}, "", "", choose_one, 2},
+      {{"--year", "--minor=words"}, "1990\n", "", choose_one, 2},
+      // The forms a date and a year have not; -g m names the gender too, the default though it is.
+      {{"--year", "-o", "1990"}, "", "", date_ordinal, 2},
+      {{"-o", "--year"}, "1990\n", "", date_ordinal, 2},
+      {{"--year", "-g", "f", "1990"}, "", "", date_gender, 2},
+      {{"--date", "-g", "m", "2026"}, "", "", date_gender, 2},
+      {{"--year", "-g", "pl", "1990"}, "", "", date_gender, 2},
+      // A date's nouns are inanimate, and so is its accusative; money is refused the animate one.
+      {{"--date", "--animate", "-c", "acc", "2026-12-21"}, "", date, "", 0},
+      {{"--year", "--animate", "-c", "acc", "1990"}, "", year_1990, "", 0},
+      {{"-a", "--animate", "-c", "acc", "1234.56"}, "", "", money_animate, 2},
+      {{"--currency=eur", "-c", "acc", "--animate", "1"}, "", "", money_animate, 2},
+      // Each refusal before the next in their order.
+      {{"-a", "-g", "f", "-o", "1"}, "", "", amount_ordinal, 2},
+      {{"-a", "--date", "-o", "1"}, "", "", amount_ordinal, 2},
+      {{"--date", "-g", "f", "-a", "1"}, "", "", amount_gender, 2},
+      {{"-a", "-g", "pl", "1"}, "", "", amount_gender, 2},
+      {{"--date", "--year", "-o", "-g", "f", "1"}, "", "", choose_one, 2},
+      {{"--date", "-g", "f", "-o", "1"}, "", "", date_ordinal, 2},
+      {{"--animate", "--year", "-g", "f", "1"}, "", "", date_gender, 2},
+      {{"--date", "--animate", "1"}, "", "", animate_case, 2},
+      {{"--animate", "-a", "1"}, "", "", animate_case, 2},
+      {{"-g", "pl", "--animate", "1"}, "", "", animate_case, 2},
+      {{"-g", "pl", "--animate", "-c", "acc", "1"},
+       "",
+       "",
+       "numwords: gender 'pl' is only for ordinals; add -o.\n",
+       2},
+      // In the dialogue too.
+      {{"--year", "-l", "en"}, "1990\n", prompt_line + std::string("\nnineteen ninety\n"), "", 0},
+      {{"--year", "-l", "ru"}, "\n5\n1990\n", prompt_line + std::string("\nпятый год\n"), "", 0},
+      {{"-w", "--year", "-l", "en"},
+       "10000\n",
+       prompt_line + std::string("not a year; write a year from 1 to 9999.\n"),
+       "",
+       1},
+      {{"-a", "-w", "-l", "en"},
+       "1234.56\n",
+       prompt_line + std::string("\nOne thousand two hundred thirty four rubles and 56 kopecks\n"),
+       "",
+       0},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (const std::string& argument : c.arguments) shown += " " + argument;
+    const Process_Result result = Run_Program(c.input, With_Arguments(c.arguments));
+    EXPECT_EQ(result.out, Redirected(c.out)) << shown;
+    EXPECT_EQ(result.err, Redirected(c.err)) << shown;
+    EXPECT_EQ(result.status, c.status) << shown;
+  }
+}
+
+// The animate accusative of zero, hand-checked against Russian grammar: the ordinal нулевой
+// declines as an adjective, whose animate accusative is the genitive in the masculine and the
+// plural ("вижу нулевого игрока", "нулевых игроков") and the inanimate one in the feminine and
+// the neuter ("нулевую", "нулевое"); the cardinal ноль is a noun of its own, which stays "ноль".
+TEST(End_To_End, TheAnimateAccusativeOfZero) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string out;
+  } cases[] = {
+      {{"-o", "--animate", "-c", "acc", "0"}, "нулевого\nzeroth\n"},
+      {{"-o", "-g", "f", "--animate", "-c", "acc", "0"}, "нулевую\nzeroth\n"},
+      {{"-o", "-g", "n", "--animate", "-c", "acc", "0"}, "нулевое\nzeroth\n"},
+      {{"-o", "-g", "pl", "--animate", "-c", "acc", "0"}, "нулевых\nzeroth\n"},
+      {{"--animate", "-c", "acc", "0"}, "ноль\nzero\n"},
+      // Of an inanimate noun, the accusative of the masculine and the plural is the nominative.
+      {{"-o", "-c", "acc", "-l", "ru", "0"}, "нулевой\n"},
+      {{"-o", "-g", "pl", "-c", "acc", "-l", "ru", "0"}, "нулевые\n"},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (const std::string& argument : c.arguments) shown += " " + argument;
+    const Process_Result result = Run_Program("", With_Arguments(c.arguments));
+    EXPECT_EQ(result.out, Redirected(c.out)) << shown;
+    EXPECT_EQ(result.err, "") << shown;
+    EXPECT_EQ(result.status, 0) << shown;
+  }
+}
+
+// Whether the system has the locale `name`; defined with the locale tests below.
+bool Locale_Exists(const char* name);
+
+// A locale and iconv's name for its character set.
+struct Locale_Set {
+  const char* name;  // of the test
+  const char* locale;
+  const char* character_set;
+};
+
+void PrintTo(const Locale_Set& c, std::ostream* out) { *out << c.locale; }
+
+class End_To_End_Refused_Value : public testing::TestWithParam<Locale_Set> {};
+
+// A refused value of -g or -c, and the plural refused without -o, in a KOI8-R and a CP1251
+// locale: the value is quoted as it was typed, in the locale's bytes, and the Russian names that
+// follow it are in that character set too.
+TEST_P(End_To_End_Refused_Value, QuotedInTheLocalesCharacterSet) {
+  const Locale_Set& set = GetParam();
+  if (Emulated()) GTEST_SKIP() << "a Windows build takes its code pages from Windows";
+  if (!Locale_Exists(set.locale)) {
+    GTEST_SKIP() << "the locale " << set.locale << " is missing: scripts/install-test-locales";
+  }
+  const numwords::test::Environment_Setting setting("LC_ALL", set.locale);
+  const auto in_set = [&set](const std::string& utf8) {
+    std::string converted;
+    EXPECT_TRUE(numwords::test::Convert(utf8, set.character_set, converted)) << utf8;
+    return converted;
+  };
+  const std::string genders = "; use m, f, n or pl, or м, ж, с or мн.\n";
+  const struct {
+    std::vector<std::string> arguments;
+    std::string err;  // in UTF-8
+  } cases[] = {
+      {{"-g", in_set("жк"), "25"}, "numwords: unknown gender 'жк'" + genders},
+      {{"-g", in_set("ЖЁН"), "25"}, "numwords: unknown gender 'ЖЁН'" + genders},
+      {{"-c", in_set("ПРЯ"), "25"},
+       "numwords: unknown case 'ПРЯ'; use nom, gen, dat, acc, ins or pre, or им, род, дат, вин, "
+       "тв or пр.\n"},
+      {{"-l", "ru", "-g", in_set("мн"), "25"},
+       "numwords: gender 'мн' is only for ordinals; add -o.\n"},
+      {{"--gender=" + in_set("МНОЖ"), "25"},
+       "numwords: gender 'МНОЖ' is only for ordinals; add -o.\n"},
+  };
+  for (const auto& c : cases) {
+    const Process_Result result = Run_Program("", With_Arguments(c.arguments));
+    EXPECT_EQ(result.out, "") << c.err;
+    EXPECT_EQ(result.err, in_set(c.err)) << c.err;
+    EXPECT_EQ(result.status, 2) << c.err;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, End_To_End_Refused_Value,
+                         testing::Values(Locale_Set{"KOI8_R", "ru_RU.KOI8-R", "KOI8-R"},
+                                         Locale_Set{"CP1251", "ru_RU.CP1251", "CP1251"}),
+                         [](const testing::TestParamInfo<Locale_Set>& row) {
+                           return std::string(row.param.name);
+                         });
+
 // A wrong option is refused with one line and status 2, before anything is read or written.
 TEST(End_To_End, WrongOptionsOfTheReport) {
   const struct {
