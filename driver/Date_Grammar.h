@@ -62,7 +62,9 @@ Date Read_Date(Next next, int end, bool* only_blanks = nullptr) {
   for (std::size_t i = 0; i < size; ++i) {
     const char d = text[i];
     if (Is_Digit(d)) {
-      fields[count - 1] = fields[count - 1] * 10 + (d - '0');
+      // A field of more than four digits is refused by its count of digits, whatever its value,
+      // which an int need not hold.
+      if (digits[count - 1] < 4) fields[count - 1] = fields[count - 1] * 10 + (d - '0');
       ++digits[count - 1];
     } else if ((d == '-' || d == '.') && count < 3 && (separator == '\0' || separator == d)) {
       separator = d;
