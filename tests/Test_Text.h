@@ -3,10 +3,13 @@
 
 // Tests write Russian in UTF-8 and compare it with the program's Windows-1251 words.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "console/Console_Text.h"
+#include "translator/Operand_Value.h"
+#include "translator/Speller.h"
 
 namespace numwords {
 namespace test {
@@ -27,6 +30,21 @@ inline std::string Joined(const std::vector<std::string>& words) {
   for (const std::string& word : words) text += word;
   if (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
+}
+
+// The words that `speller` writes for `value`, joined.
+inline std::string Spelled(const Speller& speller, const Operand_Value& value) {
+  std::vector<std::string> words;
+  speller.Spell(value, words);
+  return Joined(words);
+}
+
+// The words of an amount of `whole` and `cents`.
+inline std::string Spelled(const Speller& speller, std::int64_t whole, int cents) {
+  Amount amount;
+  amount.whole = whole;
+  amount.cents = cents;
+  return Spelled(speller, Operand_Value::Of_Amount(amount));
 }
 
 }  // namespace test

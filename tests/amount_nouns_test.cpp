@@ -31,15 +31,6 @@ const std::int64_t counts[] = {0,  1,   2,   3,   4,    5,    11,   12,    14,  
 // Those of them that a minor part can be.
 const int minor_counts[] = {0, 1, 2, 3, 4, 5, 11, 12, 14, 21, 22, 25};
 
-std::string Written(const Speller& words, std::int64_t whole, int cents) {
-  std::vector<std::string> list;
-  Amount amount;
-  amount.whole = whole;
-  amount.cents = cents;
-  words.Spell(Operand_Value::Of_Amount(amount), list);
-  return test::Joined(list);
-}
-
 // A Windows-1251 text as the console shows it, for a failure's message.
 std::string Shown(const std::string& windows_1251_text) {
   std::ostringstream out;
@@ -276,7 +267,7 @@ TEST(Amount_Nouns_rus, EveryCurrencyCaseAndKindOfCount) {
           for (const std::int64_t whole : counts) {
             for (const int cents : minor_counts) {
               ++compared;
-              const std::string ours = Written(words, whole, cents);
+              const std::string ours = test::Spelled(words, whole, cents);
               const std::string model =
                   Model_Line(unit_words(whole), whole, currency.unit,
                              minor_in_words ? minor_words(cents) : Two_Digits_Of(cents), cents,
@@ -337,7 +328,7 @@ TEST(Amount_Nouns_rus, WholeHundredsThousandsAndMillionsInEveryCase) {
               Model_Line(test::Cp1251(row.words[static_cast<int>(grammatical_case)]), row.whole,
                          currency.unit, minor_in_words ? minor_words(cents) : Two_Digits_Of(cents),
                          cents, currency.minor_unit, grammatical_case, false);
-          EXPECT_EQ(Shown(Written(words, row.whole, cents)), Shown(model))
+          EXPECT_EQ(Shown(test::Spelled(words, row.whole, cents)), Shown(model))
               << currency.code << " -c " << case_names[static_cast<int>(grammatical_case)]
               << (minor_in_words ? " --minor=words " : " ") << row.whole;
         }
@@ -379,7 +370,7 @@ TEST(Amount_Nouns_eng, SingularAfterExactlyOne) {
                               (minor_in_words ? cents.words : Two_Digits_Of(cents.count)) + " " +
                               row.minor_unit[cents.count == 1 ? 0 : 1];
           model[0] = static_cast<char>(model[0] - 'a' + 'A');
-          EXPECT_EQ(Written(words, whole.count, cents.count), model);
+          EXPECT_EQ(test::Spelled(words, whole.count, cents.count), model);
         }
       }
     }

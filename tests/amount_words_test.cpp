@@ -16,15 +16,6 @@ namespace {
 
 using C = Grammatical_Case;
 
-std::string Written(const Speller& words, std::int64_t whole, int cents) {
-  std::vector<std::string> list;
-  Amount amount;
-  amount.whole = whole;
-  amount.cents = cents;
-  words.Spell(Operand_Value::Of_Amount(amount), list);
-  return test::Joined(list);
-}
-
 Text_Style With_Hyphens(bool hyphens) {
   Text_Style style;
   style.hyphens = hyphens;
@@ -88,7 +79,7 @@ TEST(Amount_Words_rus, NounsAgreeWithTheirCountsInEveryCase) {
   for (const auto& row : rows) {
     const Amount_Words_rus words(row.grammatical_case, Text_Style{},
                                  Amount_In(row.currency, row.minor_in_words));
-    EXPECT_EQ(Written(words, row.whole, row.cents), test::Cp1251(row.words)) << row.words;
+    EXPECT_EQ(test::Spelled(words, row.whole, row.cents), test::Cp1251(row.words)) << row.words;
   }
 }
 
@@ -119,9 +110,11 @@ TEST(Amount_Words, EachCurrencyInBothLanguages) {
   };
   for (const auto& row : rows) {
     const Amount_Form form = Amount_In(row.currency);
-    EXPECT_EQ(Written(Amount_Words_rus(C::nominative, Text_Style{}, form), row.whole, row.cents),
-              test::Cp1251(row.russian));
-    EXPECT_EQ(Written(Amount_Words_eng(Text_Style{}, form), row.whole, row.cents), row.english);
+    EXPECT_EQ(
+        test::Spelled(Amount_Words_rus(C::nominative, Text_Style{}, form), row.whole, row.cents),
+        test::Cp1251(row.russian));
+    EXPECT_EQ(test::Spelled(Amount_Words_eng(Text_Style{}, form), row.whole, row.cents),
+              row.english);
   }
 }
 
@@ -145,7 +138,7 @@ TEST(Amount_Words_eng, MinorInWordsAndHyphens) {
   for (const auto& row : rows) {
     const Amount_Words_eng words(With_Hyphens(row.hyphens),
                                  Amount_In(Currency::usd, row.minor_in_words));
-    EXPECT_EQ(Written(words, row.whole, row.cents), row.words);
+    EXPECT_EQ(test::Spelled(words, row.whole, row.cents), row.words);
   }
 }
 
