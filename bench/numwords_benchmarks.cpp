@@ -23,7 +23,7 @@
 #include "bench/Icu_Report.h"
 #include "bench/Inputs.h"
 #include "console/Output_Buffer.h"
-#include "driver/Number_Report.h"
+#include "driver/Block_Report.h"
 #include "driver/Operand_Reports.h"
 #include "english/Translator_eng.h"
 #include "russian/Translator_rus.h"
@@ -126,7 +126,7 @@ void Report_Each(benchmark::State& state, const Input_Set& input) {
   try {
     Output_Buffer buffer(null_device);
     std::ostream out(&buffer);
-    Number_Report report;
+    Block_Report report(Report_Options::Languages::both);
     auto number = input.accepted_numbers.begin();
     Operand_Value value;
     for (auto _ : state) {
