@@ -26,6 +26,7 @@
 
 #include "driver/Amount_Grammar.h"
 #include "driver/Date_Grammar.h"
+#include "driver/Words_Grammar.h"
 #include "tests/Child_Process.h"
 #include "tests/Environment_Setting.h"
 #include "tests/Expected_Blocks.h"
@@ -902,6 +903,171 @@ TEST(End_To_End, ReportsAsTheOptionsAsk) {
 
 std::string Line_Refused(int number, const std::string& text, const std::string& line) {
   return "numwords: line " + std::to_string(number) + ": '" + text + "': " + line + "\n";
+}
+
+// Dates and years from every source, each line and argument with its line of words for each
+// language: a blank line of "-" an empty line, a refused one an empty line and its message; the
+// dialogue after empty lines; the date's and the year's numerals inanimate in the animate
+// accusative.
+TEST(End_To_End, DatesAndYearsFromEverySource) {
+  const std::string date_ru = "двадцать первое декабря две тысячи двадцать шестого года\n";
+  const std::string date_en = "December twenty first, twenty twenty six\n";
+  const std::string january_ru = "первое января две тысячи двадцать шестого года\n";
+  const std::string january_en = "January first, twenty twenty six\n";
+  const std::string year_ru = "одна тысяча девятьсот девяностый год\n";
+  const std::string year_en = "nineteen ninety\n";
+  const std::string year_1990 = year_ru + year_en;
+  const std::string year_2026 = "две тысячи двадцать шестой год\n";
+  const std::string dates = "2026-12-21\n\n2026-01-01\n";
+  const std::string not_a_date = numwords::not_a_date_message;
+  const std::string not_a_year = numwords::not_a_year_message;
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string out;
+    std::string err;
+    int status;
+  } cases[] = {
+      {"--date -: a blank line",
+       {"--date", "-"},
+       dates,
+       date_ru + date_en + "\n\n" + january_ru + january_en,
+       "",
+       0},
+      {"--date - -l ru: a blank line",
+       {"--date", "-l", "ru", "-"},
+       dates,
+       date_ru + "\n" + january_ru,
+       "",
+       0},
+      {"--date - -l en: a blank line",
+       {"--date", "-l", "en", "-"},
+       dates,
+       date_en + "\n" + january_en,
+       "",
+       0},
+      {"--date, the dialogue after an empty line",
+       {"--date", "-l", "ru"},
+       "\n21.12.2026\n",
+       prompt_line + ("\n" + date_ru),
+       "",
+       0},
+      {"--date, the dialogue after empty lines of blanks",
+       {"--date"},
+       "\n \t\n2026-12-21\n",
+       prompt_line + ("\n" + date_ru + date_en),
+       "",
+       0},
+      {"--date, the dialogue, text after slashes",
+       {"--date"},
+       "12/21/2026 x\n",
+       prompt_line + not_a_date + "\n",
+       "",
+       1},
+      {"--date, an argument, text after slashes",
+       {"--date", "12/21/2026 x"},
+       "",
+       "\n\n",
+       Argument_Refused("12/21/2026 x", not_a_date),
+       1},
+      {"--date -, lines of slashes with text after them and without",
+       {"--date", "-"},
+       "12/21/2026 x\n12/21/2026 \n",
+       "\n\n\n\n",
+       Line_Refused(1, "12/21/2026 x", not_a_date) +
+           Line_Refused(2, "12/21/2026 ", numwords::slashed_date_message),
+       1},
+      {"--year, both languages and grouped digits",
+       {"--year", "1990", "1 990", "1,990", "1'990", "1\u00a0990", "1\u202f990"},
+       "",
+       year_1990 + year_1990 + year_1990 + year_1990 + year_1990 + year_1990,
+       "",
+       0},
+      {"--year, an argument with a line feed",
+       {"--year", "1990\n"},
+       "",
+       "\n\n",
+       Argument_Refused("1990\\x0a", not_a_year),
+       1},
+      {"--year, no year and no number",
+       {"--year", "-l", "en", "0", "10000", "-5", "1 99"},
+       "",
+       "\n\n\n\n",
+       Argument_Refused("0", not_a_year) + Argument_Refused("10000", not_a_year) +
+           Argument_Refused("-5", not_a_year) + Argument_Refused("1 99", not_digits_line),
+       1},
+      {"--year -: grouped digits and a blank line",
+       {"--year", "-l", "ru", "-"},
+       "1 990\n\n9 999 999\n",
+       year_ru + "\n\n",
+       Line_Refused(3, "9 999 999", not_a_year),
+       1},
+      {"--year, the dialogue",
+       {"--year", "-l", "en"},
+       "\n1'990\n",
+       prompt_line + ("\n" + year_en),
+       "",
+       0},
+      {"--date --animate -c acc",
+       {"--date", "--animate", "-c", "acc", "2026-12-21", "2026"},
+       "",
+       date_ru + date_en + year_2026 + "twenty twenty six\n",
+       "",
+       0},
+      {"--year --animate -c acc",
+       {"--year", "--animate", "-c", "acc", "-l", "ru", "2026"},
+       "",
+       year_2026,
+       "",
+       0},
+  };
+  for (const auto& c : cases) {
+    const Process_Result result = Run_Program(c.input, With_Arguments(c.arguments));
+    EXPECT_EQ(result.out, Redirected(c.out)) << c.name;
+    EXPECT_EQ(result.err, Redirected(c.err)) << c.name;
+    EXPECT_EQ(result.status, c.status) << c.name;
+  }
+}
+
+bool Locale_Exists(const char* name);
+
+// A year's digits grouped by the locale's one byte of a no-break space: 0xA0 in CP1251, 0x9A in
+// KOI8-R. The other set's byte is a character there, and no separator.
+TEST(End_To_End, AYearGroupedByTheLocalesNoBreakSpace) {
+  if (Emulated()) GTEST_SKIP() << "a Windows build takes its code pages from Windows";
+  const struct {
+    const char* locale;
+    const char* written;  // iconv's name for its character set
+    const char* no_break_space;
+    const char* other;  // a letter or a sign there
+  } rows[] = {
+      {"ru_RU.CP1251", "CP1251", "\xa0", "\x9a"},
+      {"ru_RU.KOI8-R", "KOI8-R", "\x9a", "\xa0"},
+  };
+  int tried = 0;
+  for (const auto& row : rows) {
+    if (!Locale_Exists(row.locale)) {
+      std::cout << "the locale " << row.locale << " is missing: scripts/install-test-locales\n";
+      continue;
+    }
+    ++tried;
+    SCOPED_TRACE(row.locale);
+    const numwords::test::Environment_Setting locale("LC_ALL", row.locale);
+    const Process_Result grouped =
+        Run_Program("", With_Arguments({"--year", std::string("1") + row.no_break_space + "990"}));
+    std::string out;
+    EXPECT_TRUE(numwords::test::Convert(grouped.out, "UTF-8", out, row.written)) << grouped.out;
+    EXPECT_EQ(out, "одна тысяча девятьсот девяностый год\nnineteen ninety\n");
+    EXPECT_EQ(grouped.err, "");
+    EXPECT_EQ(grouped.status, 0);
+    const std::string other = std::string("1") + row.other + "990";
+    const Process_Result refused = Run_Program("", With_Arguments({"--year", other}));
+    EXPECT_EQ(refused.out, "\n\n");
+    EXPECT_EQ(refused.err, Argument_Refused(other, not_digits_line));
+    EXPECT_EQ(refused.status, 1);
+  }
+  if (tried == 0) GTEST_SKIP() << "neither locale is here: scripts/install-test-locales";
 }
 
 // Standard input's numbers, one a line, with "-": blank lines skipped, a refused line named by

@@ -13,6 +13,7 @@
 #include "console/Console_Text.h"
 #include "english/Numeral_Forms_eng.h"
 #include "russian/Numeral_Forms_rus.h"
+#include "tests/Icu_Russian_Ordinals.h"
 #include "tests/Icu_Spellout.h"
 #include "tests/Number_Draws.h"
 #include "tests/Test_Inputs.h"
@@ -129,32 +130,6 @@ TEST(Icu_Forms, EnglishOrdinals) {
       [&icu](std::int64_t n) { return icu.Words(n); });
 }
 
-// ICU's Russian ordinals are sound below 21001, where it gives digits, but for the numbers that
-// end in 200 to 900, to which it gives the cardinal; and but for three words, which are mended
-// here: "третьому" for "третьему", "восемьдесят" for "восьмидесят" before some endings, and
-// "сороковой" for the masculine and neuter prepositional and the plural instrumental.
-bool Icu_Ordinal_Sound(std::int64_t number) {
-  const std::int64_t hundreds = number % 1000;
-  return number <= 21000 && !(hundreds >= 200 && hundreds % 100 == 0);
-}
-
-std::string Ordinal_Mended(const std::string& word, const Numeral_Grammar& form) {
-  const std::string eighty = "восемьдесят";
-  if (word == "третьому") return "третьему";
-  if (word.size() > eighty.size() && word.compare(0, eighty.size(), eighty) == 0) {
-    return "восьмидесят" + word.substr(eighty.size());
-  }
-  if (word == "сороковой" && form.grammatical_case == Grammatical_Case::prepositional &&
-      form.gender != Gender::feminine && form.gender != Gender::plural) {
-    return "сороковом";
-  }
-  if (word == "сороковой" && form.grammatical_case == Grammatical_Case::instrumental &&
-      form.gender == Gender::plural) {
-    return "сороковыми";
-  }
-  return word;
-}
-
 TEST(Icu_Forms, RussianOrdinalsWhereIcusAreSound) {
   for (int gender = 0; gender < 4; ++gender) {
     for (int grammatical_case = 0; grammatical_case < case_count; ++grammatical_case) {
@@ -171,9 +146,9 @@ TEST(Icu_Forms, RussianOrdinalsWhereIcusAreSound) {
           [&icu, &form](std::int64_t n) {
             return Windows_1251_From_Utf8(Word_By_Word(
                 icu.Words(n),
-                [&form](const std::string& word) { return Ordinal_Mended(word, form); }));
+                [&form](const std::string& word) { return test::Ordinal_Mended(word, form); }));
           },
-          Icu_Ordinal_Sound);
+          test::Icu_Ordinal_Sound);
     }
   }
 }
