@@ -44,7 +44,7 @@ std::string Two_Digits_Of(int cents) {
 
 // A model of the Russian noun: its lemma and the declension that grammars class it in, which
 // give every form and the gender.
-enum class Declension {
+enum class Declension : std::uint8_t {
   // доллар: a hard consonant stem; -а, -у, -ом, -е; -ы, -ов, -ам.
   hard_masculine,
   // рубль: soft in -ь, its endings stressed; -я, -ю, -ём, -е; -и, -ей, -ям.

@@ -64,7 +64,10 @@ std::vector<std::string> Icu_Months(const char* locale) {
   }
   std::vector<std::string> months;
   months.reserve(12);
-  for (int32_t i = 0; i < count; ++i) months.push_back(Utf8(names[i]));
+  // ICU's array holds UnicodeStrings themselves, of no other dynamic type.
+  for (int32_t i = 0; i < count; ++i) {
+    months.push_back(Utf8(names[i]));  // NOLINT(bugprone-pointer-arithmetic-on-polymorphic-object)
+  }
   return months;
 }
 
