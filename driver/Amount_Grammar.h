@@ -33,7 +33,7 @@ Amount Read_Amount(Next next, int end, int no_break_space = -1, bool* only_blank
   using Kind = Group_Separator;
 
   int c = next();
-  while (Blank_On_Line(c) || c == '\n') c = next();
+  while (Space_Before(c)) c = next();
   if (only_blanks != nullptr) *only_blanks = c == end;
   if (!Is_Digit(c)) refuse(not_an_amount_message);
   Digit_Run run;

@@ -32,7 +32,7 @@ inline bool Is_Day(int year, int month, int day) {
 template <class Next>
 Date Read_Date(Next next, int end, bool* only_blanks = nullptr) {
   int c = next();
-  while (Blank_On_Line(c) || c == '\n') c = next();
+  while (Space_Before(c)) c = next();
   if (only_blanks != nullptr) *only_blanks = c == end;
   // The date's own characters; a longer one is no date.
   char text[16];

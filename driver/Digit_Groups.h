@@ -13,6 +13,9 @@ inline bool Blank_On_Line(int c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
 }
 
+// White space before what a line holds: blanks and empty lines.
+inline bool Space_Before(int c) { return c == '\n' || Blank_On_Line(c); }
+
 inline bool Is_Digit(int c) { return c >= '0' && c <= '9'; }
 
 // The separators that may group digits by threes: a space, U+00A0 and U+202F (in UTF-8, or

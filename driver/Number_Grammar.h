@@ -15,9 +15,6 @@ inline constexpr std::int64_t largest_number = 9999999999999;
 inline constexpr char size_message[] =
     "Size of value is more than 13 symbols or not all symbols are digits. Please enter less value.";
 
-// White space before what a line holds: blanks and empty lines.
-inline bool Space_Before(int c) { return c == '\n' || Blank_On_Line(c); }
-
 // Reads the number of the report from `next()`, which gives one byte (0 to 255) after another
 // and then `end`: white space and empty lines are skipped, then come an optional sign and the
 // digits, and the rest of the line may hold only blanks. A byte of any other kind on the line
@@ -32,7 +29,8 @@ std::int64_t Read_Report_Number(Next next, int end, bool* only_blanks = nullptr)
   if (only_blanks != nullptr) *only_blanks = c == end;
   const bool negative = c == '-';
   if (c == '+' || c == '-') c = next();
-  // Beyond the 64 bits of the value, a number reads as the largest, which the bound refuses.
+  // Beyond the 64 bits of the value, the digits are still read, to the line's end, and the
+  // number is refused.
   const std::uint64_t limit = std::numeric_limits<std::int64_t>::max();
   std::uint64_t magnitude = 0;
   bool digits = false;

@@ -72,8 +72,7 @@ bool Read_Plain_Digits(const char* first, const char* last, const Reading& readi
       value.amount.whole = number;
       break;
     case Operand_Kind::year:
-      if (number < 1 || number > 9999) throw std::runtime_error(not_a_year_message);
-      value.date.year = static_cast<int>(number);
+      value.date.year = Year_Of(number);
       break;
     case Operand_Kind::date:
       break;

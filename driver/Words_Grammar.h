@@ -49,13 +49,18 @@ std::int64_t Read_Words_Number(Next next, int end, int no_break_space,
   return negative ? -run.value : run.value;
 }
 
-// Reads a year of --year from `next()` as Read_Words_Number reads a number: from 1 to 9999, any
-// other number refused with the year's message.
+// The year of --year that `number` is: from 1 to 9999, any other number refused with the year's
+// message.
+inline int Year_Of(std::int64_t number) {
+  if (number < 1 || number > 9999) throw std::runtime_error(not_a_year_message);
+  return static_cast<int>(number);
+}
+
+// Reads a year of --year from `next()` as Read_Words_Number reads a number, then as Year_Of takes
+// it.
 template <class Next>
 int Read_Year(Next next, int end, int no_break_space, bool* only_blanks = nullptr) {
-  const std::int64_t year = Read_Words_Number(next, end, no_break_space, only_blanks);
-  if (year < 1 || year > 9999) throw std::runtime_error(not_a_year_message);
-  return static_cast<int>(year);
+  return Year_Of(Read_Words_Number(next, end, no_break_space, only_blanks));
 }
 
 }  // namespace numwords

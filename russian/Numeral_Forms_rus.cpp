@@ -99,29 +99,28 @@ struct Ordinal_Words_rus {
   }
 };
 
-// The word of zero in the grammar: ноль in the case, or нулевой in the gender and case.
-std::string Zero_Word(const Numeral_Grammar& grammar, int gender_index, int case_index, bool yo) {
-  if (!grammar.ordinal) return table::Windows_1251_Word(table::zero[case_index], yo);
-  return table::Windows_1251_Word(
-      With_Ending({table::zero_ordinal, table::Ending::stressed}, gender_index, case_index), yo);
-}
-
 // The case whose endings the grammar's last word takes: the animate accusative of a masculine or
 // plural ordinal is its genitive ("первого ученика").
 Grammatical_Case Ending_Case(const Numeral_Grammar& grammar) {
-  using C = Grammatical_Case;
-  const bool animate = grammar.animate && grammar.grammatical_case == C::accusative;
   const bool like_genitive =
-      grammar.ordinal && animate &&
+      grammar.ordinal && grammar.Animate_Accusative() &&
       (grammar.gender == Gender::masculine || grammar.gender == Gender::plural);
-  return like_genitive ? C::genitive : grammar.grammatical_case;
+  return like_genitive ? Grammatical_Case::genitive : grammar.grammatical_case;
+}
+
+// The word of zero in the grammar: ноль in the case, or нулевой in the gender and case.
+std::string Zero_Word(const Numeral_Grammar& grammar, bool yo) {
+  const int case_index = static_cast<int>(Ending_Case(grammar));
+  if (!grammar.ordinal) return table::Windows_1251_Word(table::zero[case_index], yo);
+  return table::Windows_1251_Word(With_Ending({table::zero_ordinal, table::Ending::stressed},
+                                              static_cast<int>(grammar.gender), case_index),
+                                  yo);
 }
 
 }  // namespace
 
 Numeral_Forms_rus::Numeral_Forms_rus(const Numeral_Grammar& grammar, const Text_Style& text_style)
-    : Numeral_Speller(Zero_Word(grammar, static_cast<int>(grammar.gender),
-                                static_cast<int>(Ending_Case(grammar)), text_style.yo),
+    : Numeral_Speller(Zero_Word(grammar, text_style.yo),
                       table::Windows_1251_Word(table::minus, text_style.yo)),
       ordinal(grammar.ordinal),
       cardinals(boost::make_shared<Dictionary_rus>(
@@ -129,7 +128,7 @@ Numeral_Forms_rus::Numeral_Forms_rus(const Numeral_Grammar& grammar, const Text_
           text_style.yo)) {
   using C = Grammatical_Case;
   const bool yo = text_style.yo;
-  const bool animate = grammar.animate && grammar.grammatical_case == C::accusative;
+  const bool animate = grammar.Animate_Accusative();
   style.literary = text_style.literary;
   if (!ordinal) {
     const int case_index = static_cast<int>(grammar.grammatical_case);

@@ -28,6 +28,11 @@ struct Numeral_Grammar {
   Gender gender = Gender::masculine;
   Grammatical_Case grammatical_case = Grammatical_Case::nominative;
   bool animate = false;  // counts in the accusative only
+
+  // Whether the words are the accusative of an animate noun.
+  bool Animate_Accusative() const {
+    return animate && grammatical_case == Grammatical_Case::accusative;
+  }
 };
 
 }  // namespace numwords
