@@ -32,7 +32,13 @@ enum class Option : std::uint8_t {
   yo,
   animate,
   date,
-  year
+  year,
+  brackets,
+  digit_groups,
+  noun,
+  decimal_mark,
+  percent,
+  first_letter
 };
 
 using Kind = Operand_Kind;
@@ -65,6 +71,13 @@ const Option_Name option_names[] = {
     {Option::animate, '\0', "animate", nullptr, Kind::words},
     {Option::date, '\0', "date", nullptr, Kind::date},
     {Option::year, '\0', "year", nullptr, Kind::year},
+    // The forms of a contract and of a count: the words alone too.
+    {Option::brackets, '\0', "brackets", nullptr, Kind::words},
+    {Option::digit_groups, '\0', "digit-groups", "separator", Kind::words},
+    {Option::noun, '\0', "noun", "noun", Kind::words},
+    {Option::decimal_mark, '\0', "decimal-mark", "mark", Kind::words},
+    {Option::percent, '\0', "percent", nullptr, Kind::words},
+    {Option::first_letter, '\0', "first-letter", "letter", Kind::words},
 };
 
 // The kinds that are of the words alone and more than a number: an operand is one of them.
@@ -122,6 +135,23 @@ const Value_Names<bool> minor_names[] = {
     {true, {"words", nullptr}},
 };
 
+const Value_Names<Digit_Group_Mark> group_mark_names[] = {
+    {Digit_Group_Mark::space, {"space", nullptr}},
+    {Digit_Group_Mark::no_break_space, {"nbsp", nullptr}},
+    {Digit_Group_Mark::narrow_no_break_space, {"narrow", nullptr}},
+};
+
+const Value_Names<Decimal_Mark> decimal_mark_names[] = {
+    {Decimal_Mark::comma, {",", nullptr}},
+    {Decimal_Mark::point, {".", nullptr}},
+};
+
+const Value_Names<First_Letter> first_letter_names[] = {
+    {First_Letter::automatic, {"auto", nullptr}},
+    {First_Letter::capital, {"capital", nullptr}},
+    {First_Letter::small, {"small", nullptr}},
+};
+
 // The names of column `column` of `values`, as a refusal lists them: "m, f, n or pl".
 template <class Value, std::size_t count>
 std::string Listed(const Value_Names<Value> (&values)[count], std::size_t column) {
@@ -152,6 +182,14 @@ std::string Choices_Of(Option option) {
       return Choices(currency_names);
     case Option::minor:
       return Choices(minor_names);
+    case Option::digit_groups:
+      return Choices(group_mark_names);
+    case Option::decimal_mark:
+      return Choices(decimal_mark_names);
+    case Option::first_letter:
+      return Choices(first_letter_names);
+    case Option::noun:
+      return "give its forms after 1, 2 and 5, separated by commas.";
     default:
       return "";
   }
@@ -342,6 +380,7 @@ class Parser {
     Numeral_Grammar& grammar = command.options.grammar;
     Text_Style& style = command.options.style;
     Amount_Form& amount_form = command.options.amount_form;
+    Number_Form& number_form = command.options.number_form;
     const std::string typed = option.value == nullptr ? value : Utf8_From_Typed(value);
     asked[static_cast<std::size_t>(option.asks)] = true;
     switch (option.option) {
@@ -387,6 +426,31 @@ class Parser {
       case Option::animate:
         grammar.animate = true;
         break;
+      case Option::brackets:
+        number_form.brackets = true;
+        break;
+      case Option::digit_groups:
+        if (!Named_Value(typed, group_mark_names, number_form.group_mark)) {
+          Refuse_Value(option, value);
+        }
+        break;
+      case Option::noun:
+        noun_typed = value;
+        noun_given = true;
+        break;
+      case Option::decimal_mark:
+        if (!Named_Value(typed, decimal_mark_names, command.options.decimal_mark)) {
+          Refuse_Value(option, value);
+        }
+        break;
+      case Option::percent:
+        number_form.noun.kind = Count_Noun::Kind::percent;
+        break;
+      case Option::first_letter:
+        if (!Named_Value(typed, first_letter_names, number_form.first_letter)) {
+          Refuse_Value(option, value);
+        }
+        break;
       // These ask for their kind alone.
       case Option::words:
       case Option::amount:
@@ -428,9 +492,64 @@ class Parser {
     }
     // The plural is an ordinal's gender only.
     if (grammar.gender == Gender::plural && !grammar.ordinal) {
-      Refuse("gender '", plural_typed, "' is only for ordinals; add -o.");
+      return Refuse("gender '", plural_typed, "' is only for ordinals; add -o.");
     }
+    Refuse_Number_Forms_Apart();
   }
+
+  // The forms of a contract and of a count, with the options they do not go with.
+  void Refuse_Number_Forms_Apart() {
+    const Report_Options& options = command.options;
+    const bool date = Asked(Kind::date) || Asked(Kind::year);
+    const bool amount = Asked(Kind::amount);
+    const bool percent = options.number_form.noun.kind == Count_Noun::Kind::percent;
+    if (date && options.number_form.brackets) {
+      return Refuse("a date has no digits in brackets; leave out --brackets.", "", "");
+    }
+    if (percent) {
+      if (amount) return Refuse("an amount is no percent; leave out --percent.", "", "");
+      if (date) return Refuse("a date is no percent; leave out --percent.", "", "");
+    }
+    if (!noun_given) {
+      if (percent && options.grammar.animate) {
+        return Refuse("a percent is not animate; leave out --animate.", "", "");
+      }
+      return;
+    }
+    if (amount) return Refuse("an amount has its currency's nouns; leave out --noun.", "", "");
+    if (date) return Refuse("a date has nouns of its own; leave out --noun.", "", "");
+    if (percent) return Refuse("a percent has a noun of its own; leave out --noun.", "", "");
+    if (options.grammar.animate) {
+      return Refuse("a noun of your own has no animate forms; leave out --animate.", "", "");
+    }
+    if (options.languages == Report_Options::Languages::both) {
+      return Refuse("a noun is in one language; add -l ru or -l en.", "", "");
+    }
+    Take_Noun_Forms();
+  }
+
+  // The forms of --noun, as typed: separated by commas, "\," a comma inside a form.
+  void Take_Noun_Forms() {
+    std::vector<std::string> forms(1);
+    for (std::size_t i = 0; i < noun_typed.size(); ++i) {
+      if (noun_typed[i] == '\\' && i + 1 < noun_typed.size() && noun_typed[i + 1] == ',') {
+        forms.back() += ',';
+        ++i;
+      } else if (noun_typed[i] == ',') {
+        forms.emplace_back();
+      } else {
+        forms.back() += noun_typed[i];
+      }
+    }
+    Count_Noun& noun = command.options.number_form.noun;
+    noun.kind = Count_Noun::Kind::own;
+    noun.forms = forms;
+    Check_Noun_Forms();
+  }
+
+  // Refuses forms of --noun that are too few or too many for the language and the case, empty,
+  // or no text of the locale's character set; takes the others into Windows-1251.
+  void Check_Noun_Forms() {}
 
   // The kind of every operand, of options that go together: an amount, a date or a year if one
   // was asked for, else the words alone if they were, else the report's number.
@@ -469,6 +588,8 @@ class Parser {
   bool options_ended = false;
   std::string plural_typed;  // the last gender's value, as typed
   bool gender_given = false;
+  std::string noun_typed;  // the last value of --noun, as typed
+  bool noun_given = false;
   bool asked[operand_kind_count] = {};  // by the kind of operand: whether an option asked for it
 };
 

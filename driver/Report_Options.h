@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "translator/Amount.h"
+#include "translator/Number_Form.h"
 #include "translator/Numeral_Grammar.h"
 #include "translator/Text_Style.h"
 
@@ -17,6 +18,10 @@ namespace numwords {
 enum class Operand_Kind : std::uint8_t { report_number, words, amount, date, year };
 
 const std::size_t operand_kind_count = 5;
+
+// The decimal mark of the numbers and amounts read: a point or a comma, each where no group of
+// thousands can be read, or the one named alone, the other then grouping.
+enum class Decimal_Mark : std::uint8_t { either, comma, point };
 
 // What is written for each operand: its kind, in both languages, Russian first, or in one, and
 // the form of its words.
@@ -33,6 +38,8 @@ struct Report_Options {
   Numeral_Grammar grammar;
   Text_Style style;
   Amount_Form amount_form;  // of an amount
+  Number_Form number_form;  // of a number or an amount
+  Decimal_Mark decimal_mark = Decimal_Mark::either;
 
   bool Russian() const { return languages != Languages::english; }
   bool English() const { return languages != Languages::russian; }

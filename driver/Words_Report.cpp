@@ -7,10 +7,10 @@
 #include "driver/Output_Error.h"
 #include "english/Amount_Words_eng.h"
 #include "english/Date_Words_eng.h"
-#include "english/Numeral_Forms_eng.h"
+#include "english/Number_Words_eng.h"
 #include "russian/Amount_Words_rus.h"
 #include "russian/Date_Words_rus.h"
-#include "russian/Numeral_Forms_rus.h"
+#include "russian/Number_Words_rus.h"
 
 namespace numwords {
 namespace {
@@ -30,7 +30,8 @@ boost::shared_ptr<const Speller> Russian_Speller(const Report_Options& options) 
     case Operand_Kind::words:
       break;
   }
-  return boost::make_shared<Numeral_Forms_rus>(options.grammar, options.style);
+  return boost::make_shared<Number_Words_rus>(options.grammar, options.style,
+                                              options.number_form.noun);
 }
 
 boost::shared_ptr<const Speller> English_Speller(const Report_Options& options) {
@@ -44,7 +45,8 @@ boost::shared_ptr<const Speller> English_Speller(const Report_Options& options) 
     case Operand_Kind::words:
       break;
   }
-  return boost::make_shared<Numeral_Forms_eng>(options.style, options.grammar.ordinal);
+  return boost::make_shared<Number_Words_eng>(options.style, options.grammar.ordinal,
+                                              options.number_form.noun);
 }
 
 }  // namespace

@@ -25,17 +25,26 @@ void Amount_Words_eng::Append(std::int64_t count, bool in_words, const Noun& nou
   } else {
     numeral.Append_Number(count, words);
   }
+  Append_Noun(count, noun, words);
+}
+
+void Amount_Words_eng::Append_Noun(std::int64_t count, const Noun& noun,
+                                   std::vector<std::string>& words) {
   words.emplace_back(count == 1 ? noun.singular : noun.plural);
 }
 
-void Amount_Words_eng::Spell(const Operand_Value& value, std::vector<std::string>& words) const {
+std::size_t Amount_Words_eng::Spell(const Operand_Value& value,
+                                    std::vector<std::string>& words) const {
   const Amount& amount = value.amount;
   const std::size_t first_word = words.size();
-  Append(amount.whole, true, unit, words);
+  numeral.Append_Number(amount.whole, words);
+  const std::size_t numeral_words = words.size() - first_word;
+  Append_Noun(amount.whole, unit, words);
   words.emplace_back("and ");
   Append(amount.cents, minor_in_words, minor_unit, words);
   char& first = words[first_word][0];
   if (first >= 'a' && first <= 'z') first = static_cast<char>(first - 'a' + 'A');
+  return numeral_words;
 }
 
 }  // namespace numwords

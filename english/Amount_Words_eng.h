@@ -1,6 +1,7 @@
 #ifndef NUMWORDS_ENGLISH_AMOUNT_WORDS_ENG_H
 #define NUMWORDS_ENGLISH_AMOUNT_WORDS_ENG_H
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ class Amount_Words_eng : public Speller {
   Amount_Words_eng(const Text_Style& style, const Amount_Form& amount_form);
 
   // The words of the value's amount.
-  void Spell(const Operand_Value& value, std::vector<std::string>& words) const override;
+  std::size_t Spell(const Operand_Value& value, std::vector<std::string>& words) const override;
 
   // A currency's noun: its singular and its plural.
   struct Noun {
@@ -35,6 +36,8 @@ class Amount_Words_eng : public Speller {
   // The words or the two digits of `count`, and `noun` in the number that the count asks.
   void Append(std::int64_t count, bool in_words, const Noun& noun,
               std::vector<std::string>& words) const;
+  // `noun` in the number that `count` asks: singular after exactly one.
+  static void Append_Noun(std::int64_t count, const Noun& noun, std::vector<std::string>& words);
 
   Numeral_Forms_eng numeral;
   bool minor_in_words;

@@ -26,7 +26,9 @@ void Date_Words_eng::Append_Year(int year, std::vector<std::string>& words) cons
   }
 }
 
-void Date_Words_eng::Spell(const Operand_Value& value, std::vector<std::string>& words) const {
+std::size_t Date_Words_eng::Spell(const Operand_Value& value,
+                                  std::vector<std::string>& words) const {
+  const std::size_t first = words.size();
   const Date& date = value.date;
   if (date.month != 0) {
     words.emplace_back(month_names[date.month - 1]);
@@ -36,6 +38,7 @@ void Date_Words_eng::Spell(const Operand_Value& value, std::vector<std::string>&
     words.back() += ' ';
   }
   Append_Year(date.year, words);
+  return words.size() - first;
 }
 
 }  // namespace numwords

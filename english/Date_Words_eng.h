@@ -1,6 +1,7 @@
 #ifndef NUMWORDS_ENGLISH_DATE_WORDS_ENG_H
 #define NUMWORDS_ENGLISH_DATE_WORDS_ENG_H
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ class Date_Words_eng : public Speller {
   explicit Date_Words_eng(const Text_Style& style);
 
   // The words of the value's date, or of its year alone.
-  void Spell(const Operand_Value& value, std::vector<std::string>& words) const override;
+  std::size_t Spell(const Operand_Value& value, std::vector<std::string>& words) const override;
 
   // The words of `year` as English speaks it, appended to `words`.
   void Append_Year(int year, std::vector<std::string>& words) const;

@@ -62,16 +62,25 @@ void Amount_Words_rus::Append(const Counted& counted, std::int64_t count, bool i
   } else {
     counted.numeral.Append_Number(count, words);
   }
+  Append_Noun(counted, count, words);
+}
+
+void Amount_Words_rus::Append_Noun(const Counted& counted, std::int64_t count,
+                                   std::vector<std::string>& words) const {
   const table::Noun_Form noun = table::Counted_Noun(count, grammatical_case);
   words.push_back(Word_At(counted.noun_forms, (noun.plural ? case_count : 0) +
                                                   static_cast<int>(noun.grammatical_case)));
 }
 
-void Amount_Words_rus::Spell(const Operand_Value& value, std::vector<std::string>& words) const {
+std::size_t Amount_Words_rus::Spell(const Operand_Value& value,
+                                    std::vector<std::string>& words) const {
   const std::size_t first = words.size();
-  Append(units, value.amount.whole, true, words);
+  units.numeral.Append_Number(value.amount.whole, words);
+  const std::size_t numeral_words = words.size() - first;
+  Append_Noun(units, value.amount.whole, words);
   Append(minor_units, value.amount.cents, minor_in_words, words);
   if (grammatical_case == Grammatical_Case::nominative) Capitalise(words[first]);
+  return numeral_words;
 }
 
 }  // namespace numwords

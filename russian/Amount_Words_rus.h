@@ -1,6 +1,7 @@
 #ifndef NUMWORDS_RUSSIAN_AMOUNT_WORDS_RUS_H
 #define NUMWORDS_RUSSIAN_AMOUNT_WORDS_RUS_H
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,7 +29,7 @@ class Amount_Words_rus : public Speller {
                    const Amount_Form& amount_form);
 
   // The words of the value's amount.
-  void Spell(const Operand_Value& value, std::vector<std::string>& words) const override;
+  std::size_t Spell(const Operand_Value& value, std::vector<std::string>& words) const override;
 
  private:
   // A count's words and its noun.
@@ -41,6 +42,9 @@ class Amount_Words_rus : public Speller {
   // The words or the two digits of `count`, and its noun.
   void Append(const Counted& counted, std::int64_t count, bool in_words,
               std::vector<std::string>& words) const;
+  // The noun of `count`, in the form that the count asks.
+  void Append_Noun(const Counted& counted, std::int64_t count,
+                   std::vector<std::string>& words) const;
 
   Grammatical_Case grammatical_case;
   bool minor_in_words;

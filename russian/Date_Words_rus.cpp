@@ -33,17 +33,20 @@ Date_Words_rus::Date_Words_rus(Grammatical_Case grammatical_case, const Text_Sty
   }
 }
 
-void Date_Words_rus::Spell(const Operand_Value& value, std::vector<std::string>& words) const {
+std::size_t Date_Words_rus::Spell(const Operand_Value& value,
+                                  std::vector<std::string>& words) const {
+  const std::size_t first = words.size();
   const Date& date = value.date;
   if (date.month == 0) {
     year_alone.Append_Number(date.year, words);
     words.push_back(year_word);
-    return;
+    return words.size() - first;
   }
   day.Append_Number(date.day, words);
   words.push_back(Word_At(months, date.month - 1));
   year_of_date.Append_Number(date.year, words);
   words.push_back(of_year);
+  return words.size() - first;
 }
 
 }  // namespace numwords

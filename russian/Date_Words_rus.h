@@ -1,6 +1,7 @@
 #ifndef NUMWORDS_RUSSIAN_DATE_WORDS_RUS_H
 #define NUMWORDS_RUSSIAN_DATE_WORDS_RUS_H
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ class Date_Words_rus : public Speller {
   Date_Words_rus(Grammatical_Case grammatical_case, const Text_Style& style);
 
   // The words of the value's date, or of its year alone.
-  void Spell(const Operand_Value& value, std::vector<std::string>& words) const override;
+  std::size_t Spell(const Operand_Value& value, std::vector<std::string>& words) const override;
 
  private:
   Numeral_Forms_rus day;

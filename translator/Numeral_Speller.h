@@ -16,8 +16,11 @@ namespace numwords {
 // every other number is spelled from its decimal digits by the language.
 class Numeral_Speller : public Speller {
  public:
-  void Spell(const Operand_Value& value, std::vector<std::string>& words) const override {
+  // Every word is the numeral's.
+  std::size_t Spell(const Operand_Value& value, std::vector<std::string>& words) const override {
+    const std::size_t first = words.size();
     Append_Number(value.number, words);
+    return words.size() - first;
   }
 
   // Appends the words of `number` to `words`, as Spell does.

@@ -1,6 +1,7 @@
 #ifndef NUMWORDS_TRANSLATOR_SPELLER_H
 #define NUMWORDS_TRANSLATOR_SPELLER_H
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,9 @@ class Speller {
   virtual ~Speller() {}
 
   // Appends the words of `value` to `words`: words that end in one space each, but the parts of
-  // a fused word, which end in none.
-  virtual void Spell(const Operand_Value& value, std::vector<std::string>& words) const = 0;
+  // a fused word, which end in none. Returns how many of them, from the first, are the
+  // numeral's, which --brackets encloses; the nouns and the minor part of an amount follow them.
+  virtual std::size_t Spell(const Operand_Value& value, std::vector<std::string>& words) const = 0;
 };
 
 }  // namespace numwords

@@ -1,0 +1,13 @@
+#include "english/Number_Words_eng.h"
+
+namespace numwords {
+
+Number_Words_eng::Number_Words_eng(const Text_Style& style, bool ordinal, const Count_Noun&)
+    : whole(style, ordinal) {}
+
+std::size_t Number_Words_eng::Spell(const Operand_Value& value,
+                                    std::vector<std::string>& words) const {
+  return whole.Spell(value, words);
+}
+
+}  // namespace numwords

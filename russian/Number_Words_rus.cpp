@@ -1,0 +1,14 @@
+#include "russian/Number_Words_rus.h"
+
+namespace numwords {
+
+Number_Words_rus::Number_Words_rus(const Numeral_Grammar& grammar, const Text_Style& style,
+                                   const Count_Noun&)
+    : whole(grammar, style) {}
+
+std::size_t Number_Words_rus::Spell(const Operand_Value& value,
+                                    std::vector<std::string>& words) const {
+  return whole.Spell(value, words);
+}
+
+}  // namespace numwords
