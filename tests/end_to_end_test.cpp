@@ -1397,6 +1397,7 @@ TEST(End_To_End, WrongOptionsOfTheReport) {
       {{"--words=x"}, "numwords: option '--words' takes no value; see 'numwords --help'.\n"},
       {{"-wx"}, "numwords: unknown option '-x'; see 'numwords --help'.\n"},
       {{"-x", "-y"}, "numwords: unknown option '-x'; see 'numwords --help'.\n"},
+      {{"--d", "2026-12-21"}, "numwords: unknown option '--d'; see 'numwords --help'.\n"},
       {{"-l", "rus", "25"}, "numwords: unknown language 'rus'; use ru or en.\n"},
       {{"-g", "x", "25"}, "numwords: unknown gender 'x'; use m, f, n or pl, or м, ж, с or мн.\n"},
       {{"--case=x", "-"},
