@@ -1478,10 +1478,11 @@ TEST(End_To_End, InputAndOutputGoInBlocks) {
 
 // Ten million numbers from standard input take as little memory as a few, in every mode and for
 // every choice of language, in a form of the words, and read as amounts of money ("1234567" is
-// 1234567 rubles): a test for each.
+// 1234567 rubles), with their digits in brackets too: a test for each.
 struct Mode {
   const char* name;
   std::vector<std::string> arguments;
+  const char* line = "1234567\n";  // each of the ten million lines
 };
 
 // As GoogleTest shows the mode in the test's name.
@@ -1500,7 +1501,7 @@ TEST_P(Ten_Million_Numbers, TakeLittleMemory) {
   if (own.ru_maxrss >= limit_kb) {
     GTEST_SKIP() << "this process has taken " << own.ru_maxrss << " kB itself: run the test alone";
   }
-  const Temporary_File lines("1234567\n", 10000000);
+  const Temporary_File lines(GetParam().line, 10000000);
   Streams streams = With_Arguments(GetParam().arguments);
   streams.stdin_path = lines.Path();
   streams.stdout_path = "/dev/null";
@@ -1521,6 +1522,20 @@ INSTANTIATE_TEST_SUITE_P(End_To_End, Ten_Million_Numbers,
                                          Mode{"EnglishWords", {"-w", "-l", "en", "-"}},
                                          Mode{"Forms", {"-o", "-g", "f", "-c", "gen", "-"}},
                                          Mode{"Amounts", {"-a", "-"}}),
+                         [](const testing::TestParamInfo<Mode>& mode) { return mode.param.name; });
+
+// The forms of a contract: an amount with its digits in brackets before its words.
+INSTANTIATE_TEST_SUITE_P(Contract_Forms, Ten_Million_Numbers,
+                         testing::Values(Mode{"BracketedAmounts",
+                                              {"--brackets", "-a", "-l", "ru", "-"}}),
+                         [](const testing::TestParamInfo<Mode>& mode) { return mode.param.name; });
+
+// Decimal fractions in the words alone ("1234,56"), disabled while the words refuse them: the
+// test process would hold ten million refusals from standard error. Their name without
+// DISABLED_ runs them.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Fractions, Ten_Million_Numbers,
+                         testing::Values(Mode{
+                             "RussianFractionWords", {"-w", "-l", "ru", "-"}, "1234,56\n"}),
                          [](const testing::TestParamInfo<Mode>& mode) { return mode.param.name; });
 
 // No line is held whole, and no count of lines adds up: one line of 100 MB, and two million
