@@ -15,6 +15,7 @@ inline constexpr char ambiguous_amount_message[] =
     "ambiguous: a comma or a dot before three digits; write 1234 or 1234.00.";
 inline constexpr char amount_decimals_message[] = "more than two decimal places; round it first.";
 inline constexpr char amount_above_message[] = "the amount is above 9999999999999.99.";
+inline constexpr char signed_amount_message[] = "an amount has no sign; write it without one.";
 
 // Reads an amount, an exact decimal string, from `next()`, which gives one byte (0 to 255) after
 // another and then `end`; a line feed ends the amount's line. Blanks (space, tab, CR, VT, FF) may
@@ -24,7 +25,9 @@ inline constexpr char amount_above_message[] = "the amount is above 999999999999
 // apostrophe, or the one of '.' and ',' that is not the decimal mark. Then may come the decimal
 // mark and one or two digits, one being tenths. With both '.' and ',' the last one is the decimal
 // mark; a lone '.' or ',' before exactly three digits, after a whole part of one to three that
-// does not begin with 0, is ambiguous. Throws std::runtime_error with one of the messages above.
+// does not begin with 0, is ambiguous. A sign before the digits (+, -, or U+2212 in UTF-8, the
+// signs that the words of a number take) is refused with a message of its own, which asks for the
+// amount without it. Throws std::runtime_error with one of the messages above.
 // With `only_blanks`, it says whether there was nothing but white space, which is no amount
 // either.
 template <class Next>
@@ -35,7 +38,11 @@ Amount Read_Amount(Next next, int end, int no_break_space = -1, bool* only_blank
   int c = next();
   while (Space_Before(c)) c = next();
   if (only_blanks != nullptr) *only_blanks = c == end;
+  bool sign = c == '+' || c == '-';
+  if (c == 0xE2) sign = next() == 0x88 && next() == 0x92;  // U+2212, the minus sign
+  if (sign) c = next();
   if (!Is_Digit(c)) refuse(not_an_amount_message);
+  if (sign) refuse(signed_amount_message);
   Digit_Run run;
   run.Read(c, next, no_break_space);
   if (!run.well_formed) refuse(not_an_amount_message);

@@ -14,7 +14,7 @@ Date_Words_eng::Date_Words_eng(const Text_Style& style) : cardinal(style), ordin
 void Date_Words_eng::Append_Year(int year, std::vector<std::string>& words) const {
   const int high = year / 100;
   const int low = year % 100;
-  if (year < 1000 || (year >= 2000 && year <= 2009) || year % 1000 == 0) {
+  if (year < 1000 || year % 1000 < 10) {
     cardinal.Append_Number(year, words);
   } else if (low == 0) {
     cardinal.Append_Number(high, words);

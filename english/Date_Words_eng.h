@@ -13,10 +13,11 @@ namespace numwords {
 
 // An English date as American style writes it: the month's name, the day's ordinal, a comma and
 // the year ("December twenty first, twenty twenty six"); a year alone is the year. A year is read
-// as English speaks it: 2000 to 2009, the whole thousands and the years below 1000 as their
-// cardinal ("two thousand nine"); a whole hundred as its hundreds ("nineteen hundred"); every
-// other year as two pairs of digits, the second one of 01 to 09 with "oh" ("nineteen ninety",
-// "twenty ten", "nineteen oh five"). The grammar asks nothing of it.
+// as English speaks it: the years below 1000 and the first ten of every thousand (its whole
+// thousand and the nine after it) as their cardinal ("two thousand nine", "one thousand one");
+// a whole hundred as its hundreds ("nineteen hundred"); every other year as two pairs of digits,
+// the second one of 01 to 09 with "oh" ("nineteen ninety", "twenty ten", "nineteen oh five").
+// The grammar asks nothing of it.
 class Date_Words_eng : public Speller {
  public:
   explicit Date_Words_eng(const Text_Style& style);

@@ -101,13 +101,32 @@ TEST(Amount_Grammar, RefusesWhatItCannotReadForSure) {
       {"10000000000000", amount_above_message},
       {"10 000 000 000 000,00", amount_above_message},
       {"99999999999999999999999999.5", amount_above_message},
+      // A sign before the digits, whatever follows them, and the minus sign U+2212.
+      {"-5", signed_amount_message},
+      {"+5", signed_amount_message},
+      {"\u2212"
+       "5",
+       signed_amount_message},
+      {" \t-1 234,56", signed_amount_message},
+      {"+0", signed_amount_message},
+      {"-1,234", signed_amount_message},
       // Not an amount at all.
       {"", not_an_amount_message},
       {" ", not_an_amount_message},
       {"abc", not_an_amount_message},
       {"12a", not_an_amount_message},
-      {"-5", not_an_amount_message},
-      {"+5", not_an_amount_message},
+      {"-", not_an_amount_message},
+      {"-x", not_an_amount_message},
+      {"--5", not_an_amount_message},
+      {"- 5", not_an_amount_message},
+      {"5-", not_an_amount_message},
+      {"\xE2\x88"
+       "5",
+       not_an_amount_message},
+      // An en dash is no sign.
+      {"\xE2\x80\x93"
+       "5",
+       not_an_amount_message},
       {"1e3", not_an_amount_message},
       {",50", not_an_amount_message},
       {"12.", not_an_amount_message},

@@ -70,6 +70,41 @@ TEST(Command_Line, ArgumentsAndWhatTheyAskFor) {
   }
 }
 
+// The long options of the contract's and the count's forms by the beginnings that name each alone:
+// --da is --date, --de --decimal-mark and --di --digit-groups, all three of which --d begins;
+// --n, --p, --f and --b are --noun, --percent, --first-letter and --brackets.
+TEST(Command_Line, BeginningsOfTheFormsOptions) {
+  const struct {
+    std::vector<const char*> arguments;
+    bool (*named)(const Report_Options&);
+  } cases[] = {
+      {{"--da", "2026-12-21"},
+       [](const Report_Options& o) { return o.kind == Operand_Kind::date; }},
+      {{"--de", ",", "25"},
+       [](const Report_Options& o) { return o.decimal_mark == Decimal_Mark::comma; }},
+      {{"--di", "nbsp", "25"},
+       [](const Report_Options& o) {
+         return o.number_form.group_mark == Digit_Group_Mark::no_break_space;
+       }},
+      {{"--n", "книга,книги,книг", "-l", "ru", "25"},
+       [](const Report_Options& o) { return o.number_form.noun.kind == Count_Noun::Kind::own; }},
+      {{"--p", "25"},
+       [](const Report_Options& o) {
+         return o.number_form.noun.kind == Count_Noun::Kind::percent;
+       }},
+      {{"--f", "capital", "25"},
+       [](const Report_Options& o) { return o.number_form.first_letter == First_Letter::capital; }},
+      {{"--b", "25"}, [](const Report_Options& o) { return o.number_form.brackets; }},
+  };
+  for (const auto& c : cases) {
+    const Command_Line command = Parsed(c.arguments);
+    EXPECT_EQ(command.request, Request::numbers)
+        << c.arguments.front() << ": " << command.refusal_before << command.refused
+        << command.refusal_after;
+    EXPECT_TRUE(c.named(command.options)) << c.arguments.front();
+  }
+}
+
 // As getopt takes them: a letter's value in the rest of its argument or in the next one, letters
 // together, long options with "=" or a space; the last language given counts.
 TEST(Command_Line, OptionsOfTheReport) {
@@ -357,8 +392,10 @@ TEST(Command_Line, AWrongOptionRefusesTheWholeCommandLine) {
       // the unknown one alone, as getopt names it.
       {{"-x"}, "unknown option '[-x]" + see_help},
       {{"-b"}, "unknown option '[-b]" + see_help},
-      // A beginning that two names share: --help and --hyphens.
+      // A beginning that two names share: --help and --hyphens; three: --date, --decimal-mark
+      // and --digit-groups.
       {{"--h"}, "unknown option '[--h]" + see_help},
+      {{"--d", "2026-12-21"}, "unknown option '[--d]" + see_help},
       {{"-z"}, "unknown option '[-z]" + see_help},
       {{"-A"}, "unknown option '[-A]" + see_help},
       {{"-Z5"}, "unknown option '[-Z]" + see_help},

@@ -319,7 +319,8 @@ TEST(Date_Words_eng, YearsAsEnglishSpeaksThem) {
       {1000, "one thousand"},
       {3000, "three thousand"},
       {1066, "ten sixty six"},
-      {1001, "ten oh one"},
+      {1001, "one thousand one"},
+      {3005, "three thousand five"},
       {999, "nine hundred ninety nine"},
       {5, "five"},
       {9999, "ninety nine ninety nine"},
@@ -335,8 +336,8 @@ TEST(Date_Words_eng, YearsAsEnglishSpeaksThem) {
 
 // Every year 1 to 9999 against a model of how English speaks a year, its numbers spelled by the
 // cardinal: two pairs of digits, the second of 01 to 09 after "oh" and 00 as "hundred"; but the
-// years of one to three digits, 2000 to 2009 and the whole thousands are the cardinal. The years
-// with "oh" are written out too, beside the cardinals around them.
+// years of one to three digits and the first ten of every thousand (000 to 009) are the cardinal.
+// The years with "oh" are written out too, beside the cardinals around them.
 TEST(Date_Words_eng, EveryYearAsItsPairsOfDigits) {
   const Date_Words_eng words(Text_Style{});
   const Numeral_Forms_eng cardinal(Text_Style{});
@@ -354,10 +355,11 @@ TEST(Date_Words_eng, EveryYearAsItsPairsOfDigits) {
       std::string words;
     } rows[] = {
         {unit, name},
-        {1000 + unit, "ten oh " + name},
+        {1000 + unit, "one thousand " + name},
         {1900 + unit, "nineteen oh " + name},
         {2000 + unit, "two thousand " + name},
         {2100 + unit, "twenty one oh " + name},
+        {9000 + unit, "nine thousand " + name},
         {9900 + unit, "ninety nine oh " + name},
     };
     for (const auto& row : rows) EXPECT_EQ(Written(words, {row.year, 0, 0}), row.words);
@@ -367,7 +369,7 @@ TEST(Date_Words_eng, EveryYearAsItsPairsOfDigits) {
   for (int year = 1; year <= 9999; ++year) {
     const int pairs[2] = {year / 100, year % 100};
     std::string model;
-    if (std::to_string(year).size() < 4 || year % 1000 == 0 || (pairs[0] == 20 && pairs[1] < 10)) {
+    if (std::to_string(year).size() < 4 || year % 1000 < 10) {
       model = number(year);
     } else if (pairs[1] == 0) {
       model = number(pairs[0]) + " hundred";

@@ -844,6 +844,16 @@ TEST(End_To_End, ReportsAsTheOptionsAsk) {
        "",
        "тысяча девятьсот девяносто девятый год\nnineteen ninety-nine\n",
        0},
+      {"--year -l en: the first years of a thousand are its cardinal",
+       {"--year", "-l", "en", "1001", "3005", "9009", "1010"},
+       "",
+       "one thousand one\nthree thousand five\nnine thousand nine\nten ten\n",
+       0},
+      {"--date -l en -: the first years of a thousand are its cardinal",
+       {"--date", "-l", "en", "-"},
+       "1001-01-01\n31.12.3005\n",
+       "January first, one thousand one\nDecember thirty first, three thousand five\n",
+       0},
       {"the dialogue, --date -l en",
        {"--date", "-l", "en"},
        "2024-02-29\n",
@@ -1075,6 +1085,8 @@ TEST(End_To_End, AYearGroupedByTheLocalesNoBreakSpace) {
 // among numbers and twice, and "-" after "--", which is a number.
 TEST(End_To_End, NumbersFromStandardInput) {
   const std::string long_line(120, '9');
+  const std::string minus_sign = "\u2212";
+  const std::string no_sign = "an amount has no sign; write it without one.";
   const struct {
     const char* name;
     std::vector<std::string> arguments;
@@ -1110,6 +1122,13 @@ TEST(End_To_End, NumbersFromStandardInput) {
            Line_Refused(3, "1.005", numwords::ambiguous_amount_message) +
            Line_Refused(4, "99999999999999", numwords::amount_above_message) +
            Line_Refused(5, "1,2345", numwords::amount_decimals_message)},
+      {"signed amounts, each with its line",
+       {"-a", "-l", "ru", "-5", "-", "+7"},
+       "-12,50\n+1 234\n" + minus_sign + "3\n-\n8\n",
+       "\n\n\n\n\nВосемь рублей 00 копеек\n\n",
+       Argument_Refused("-5", no_sign) + Line_Refused(1, "-12,50", no_sign) +
+           Line_Refused(2, "+1 234", no_sign) + Line_Refused(3, minus_sign + "3", no_sign) +
+           Line_Refused(4, "-", numwords::not_an_amount_message) + Argument_Refused("+7", no_sign)},
       {"refused lines",
        {"-w", "-l", "en", "-"},
        "1\n0x\n\nabc\n" + long_line + "\n3\n",
@@ -1378,6 +1397,7 @@ TEST(End_To_End, WrongOptionsOfTheReport) {
       {{"--words=x"}, "numwords: option '--words' takes no value; see 'numwords --help'.\n"},
       {{"-wx"}, "numwords: unknown option '-x'; see 'numwords --help'.\n"},
       {{"-x", "-y"}, "numwords: unknown option '-x'; see 'numwords --help'.\n"},
+      {{"--d", "2026-12-21"}, "numwords: unknown option '--d'; see 'numwords --help'.\n"},
       {{"-l", "rus", "25"}, "numwords: unknown language 'rus'; use ru or en.\n"},
       {{"-g", "x", "25"}, "numwords: unknown gender 'x'; use m, f, n or pl, or м, ж, с or мн.\n"},
       {{"--case=x", "-"},
@@ -1458,10 +1478,11 @@ TEST(End_To_End, InputAndOutputGoInBlocks) {
 
 // Ten million numbers from standard input take as little memory as a few, in every mode and for
 // every choice of language, in a form of the words, and read as amounts of money ("1234567" is
-// 1234567 rubles): a test for each.
+// 1234567 rubles), with their digits in brackets too: a test for each.
 struct Mode {
   const char* name;
   std::vector<std::string> arguments;
+  const char* line = "1234567\n";  // each of the ten million lines
 };
 
 // As GoogleTest shows the mode in the test's name.
@@ -1480,7 +1501,7 @@ TEST_P(Ten_Million_Numbers, TakeLittleMemory) {
   if (own.ru_maxrss >= limit_kb) {
     GTEST_SKIP() << "this process has taken " << own.ru_maxrss << " kB itself: run the test alone";
   }
-  const Temporary_File lines("1234567\n", 10000000);
+  const Temporary_File lines(GetParam().line, 10000000);
   Streams streams = With_Arguments(GetParam().arguments);
   streams.stdin_path = lines.Path();
   streams.stdout_path = "/dev/null";
@@ -1501,6 +1522,20 @@ INSTANTIATE_TEST_SUITE_P(End_To_End, Ten_Million_Numbers,
                                          Mode{"EnglishWords", {"-w", "-l", "en", "-"}},
                                          Mode{"Forms", {"-o", "-g", "f", "-c", "gen", "-"}},
                                          Mode{"Amounts", {"-a", "-"}}),
+                         [](const testing::TestParamInfo<Mode>& mode) { return mode.param.name; });
+
+// The forms of a contract: an amount with its digits in brackets before its words.
+INSTANTIATE_TEST_SUITE_P(Contract_Forms, Ten_Million_Numbers,
+                         testing::Values(Mode{"BracketedAmounts",
+                                              {"--brackets", "-a", "-l", "ru", "-"}}),
+                         [](const testing::TestParamInfo<Mode>& mode) { return mode.param.name; });
+
+// Decimal fractions in the words alone ("1234,56"), disabled while the words refuse them: the
+// test process would hold ten million refusals from standard error. Their name without
+// DISABLED_ runs them.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Fractions, Ten_Million_Numbers,
+                         testing::Values(Mode{
+                             "RussianFractionWords", {"-w", "-l", "ru", "-"}, "1234,56\n"}),
                          [](const testing::TestParamInfo<Mode>& mode) { return mode.param.name; });
 
 // No line is held whole, and no count of lines adds up: one line of 100 MB, and two million

@@ -195,33 +195,33 @@ TEST(Icu_Dates, RussianYearsInEveryCase) {
   EXPECT_GT(count, 6u * 9000u);
 }
 
-// ICU's words of a year as English speaks it, hyphens as spaces. ICU reads the first nine years
-// of every thousand as the cardinal ("three thousand one"); we read so 2001 to 2009 alone, and
-// the others in pairs of digits, as the other years of their century: "ten oh one", "thirty oh
-// one".
-std::string Icu_English_Year(const test::Icu_Spellout& years, const test::Icu_Spellout& cardinal,
-                             int year) {
-  const int thousands = year / 1000;
-  const int units = year % 1000;
-  if (thousands != 0 && thousands != 2 && units >= 1 && units <= 9) {
-    return cardinal.Words(year / 100) + " oh " + cardinal.Words(units);
-  }
-  return years.Words(year);
-}
-
 // Every year 1 to 9999, alone and in a date.
 TEST(Icu_Dates, EnglishYearsAsIcuSpeaksThem) {
   const test::Icu_Spellout years("en", "%spellout-numbering-year");
-  const test::Icu_Spellout cardinal("en", "%spellout-numbering");
   const Date_Words_eng words(Text_Style{});
   std::size_t differences = 0;
   for (int year = 1; year <= 9999; ++year) {
-    const std::string icus = Icu_English_Year(years, cardinal, year);
+    const std::string icus = years.Words(year);
     Compare(std::to_string(year), Written(words, {year, 0, 0}), icus, differences);
     Compare("31 December " + std::to_string(year), Written(words, {year, 12, 31}),
             "December thirty first, " + icus, differences);
   }
   EXPECT_EQ(differences, 0u);
+}
+
+// The first nine years of every thousand are its cardinal, as ICU's rule set of years and its
+// cardinal both read them: "one thousand one", "three thousand five", "nine thousand nine".
+TEST(Icu_Dates, EnglishFirstYearsOfEveryThousandAreCardinals) {
+  const test::Icu_Spellout years("en", "%spellout-numbering-year");
+  const test::Icu_Spellout cardinal("en", "%spellout-numbering");
+  const Date_Words_eng words(Text_Style{});
+  for (int thousand = 1000; thousand <= 9000; thousand += 1000) {
+    for (int year = thousand + 1; year <= thousand + 9; ++year) {
+      ASSERT_EQ(years.Words(year), cardinal.Words(year)) << year;
+      EXPECT_EQ(Written(words, {year, 0, 0}), cardinal.Words(year)) << year;
+      EXPECT_EQ(Written(words, {year, 1, 1}), "January first, " + cardinal.Words(year)) << year;
+    }
+  }
 }
 
 // Every day of every month: the month's name, the day's ordinal, a comma and the year.
@@ -230,7 +230,6 @@ TEST(Icu_Dates, EnglishDatesOfEveryMonth) {
   const Icu_Calendar calendar;
   const test::Icu_Spellout ordinal("en", "%spellout-ordinal");
   const test::Icu_Spellout years("en", "%spellout-numbering-year");
-  const test::Icu_Spellout cardinal("en", "%spellout-numbering");
   const Date_Words_eng words(Text_Style{});
   std::size_t differences = 0;
   std::size_t count = 0;
@@ -241,7 +240,7 @@ TEST(Icu_Dates, EnglishDatesOfEveryMonth) {
       Compare(std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day),
               Written(words, {year, month, day}),
               months[static_cast<std::size_t>(month - 1)] + " " + ordinal.Words(day) + ", " +
-                  Icu_English_Year(years, cardinal, year),
+                  years.Words(year),
               differences);
     }
   }
