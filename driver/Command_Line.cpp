@@ -152,13 +152,15 @@ const Value_Names<First_Letter> first_letter_names[] = {
     {First_Letter::small, {"small", nullptr}},
 };
 
-// The names of column `column` of `values`, as a refusal lists them: "m, f, n or pl".
+// The names of column `column` of `values`, as a refusal lists them: "m, f, n or pl", or each
+// between `quote`s.
 template <class Value, std::size_t count>
-std::string Listed(const Value_Names<Value> (&values)[count], std::size_t column) {
+std::string Listed(const Value_Names<Value> (&values)[count], std::size_t column,
+                   const std::string& quote = "") {
   std::string list;
   for (std::size_t i = 0; i < count; ++i) {
     if (i > 0) list += i + 1 == count ? " or " : ", ";
-    list += values[i].names[column];
+    list += quote + values[i].names[column] + quote;
   }
   return list;
 }
@@ -185,7 +187,8 @@ std::string Choices_Of(Option option) {
     case Option::digit_groups:
       return Choices(group_mark_names);
     case Option::decimal_mark:
-      return Choices(decimal_mark_names);
+      // Quoted, since a bare mark would run into the sentence's own: "use ',' or '.'."
+      return "use " + Listed(decimal_mark_names, 0, "'") + ".";
     case Option::first_letter:
       return Choices(first_letter_names);
     case Option::noun:
