@@ -57,8 +57,8 @@ std::string Utf8_From_Typed(const std::string& typed);
 int Typed_No_Break_Space();
 
 // What the user typed as an argument, as Utf8_From_Typed takes it, into `utf8`; false, with
-// `utf8` left as it is, where it is no text of the locale's character set. On Windows, where the
-// arguments come as UTF-16 and are kept in UTF-8, it is always text.
+// `utf8` left as it is, where it is no text of the locale's character set; on Windows, where the
+// arguments come as UTF-16 and are kept in UTF-8, no UTF-8 text.
 bool Utf8_Text_From_Typed(const std::string& typed, std::string& utf8);
 
 // A UTF-8 text that the user gave, such as a form of --noun, in the Windows-1251 bytes the

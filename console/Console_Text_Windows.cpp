@@ -115,6 +115,8 @@ std::string Utf8_From_Typed(const std::string& typed) { return typed; }
 int Typed_No_Break_Space() { return -1; }
 
 bool Utf8_Text_From_Typed(const std::string& typed, std::string& utf8) {
+  std::wstring wide;
+  if (!Wide_From_Code_Page(CP_UTF8, typed, wide)) return false;
   utf8 = typed;
   return true;
 }

@@ -114,9 +114,10 @@ const Noun tiyn = {Gender::masculine,
 
 }  // namespace
 
-const Noun percent = {Gender::masculine,
-                      {"процент", "процента", "проценту", "процент", "процентом", "проценте"},
-                      {"проценты", "процентов", "процентам", "проценты", "процентами", "процентах"}};
+const Noun percent = {
+    Gender::masculine,
+    {"процент", "процента", "проценту", "процент", "процентом", "проценте"},
+    {"проценты", "процентов", "процентам", "проценты", "процентами", "процентах"}};
 
 const Currency_Nouns currency_nouns[currency_count] = {
     {rouble, kopeck},   // RUB

@@ -27,8 +27,8 @@ Number_Words_rus::Number_Words_rus(const Numeral_Grammar& grammar, const Text_St
       case Count_Noun::Kind::none:
         break;
       case Count_Noun::Kind::percent:
-        noun_forms[i] = Counted_Form(table::percent, count_class, grammar.grammatical_case,
-                                     style.yo);
+        noun_forms[i] =
+            Counted_Form(table::percent, count_class, grammar.grammatical_case, style.yo);
         break;
       case Count_Noun::Kind::own:
         if (const std::string* form = own.After(count_class)) noun_forms[i] = *form + " ";
@@ -41,8 +41,7 @@ std::size_t Number_Words_rus::Spell(const Operand_Value& value,
                                     std::vector<std::string>& words) const {
   const std::size_t numeral_words = whole.Spell(value, words);
   const table::Count_Class count_class =
-      ordinal ? table::Count_Class::one
-              : table::Count_Class_Of(value.number, value.Has_Fraction());
+      ordinal ? table::Count_Class::one : table::Count_Class_Of(value.number, value.Has_Fraction());
   const std::string& noun = noun_forms[static_cast<std::size_t>(count_class)];
   if (!noun.empty()) words.push_back(noun);
   return numeral_words;

@@ -4,8 +4,7 @@ namespace numwords {
 
 using declension_rus::Count_Class;
 
-Own_Noun_rus::Own_Noun_rus(const std::vector<std::string>& noun_forms,
-                           Grammatical_Case noun_case)
+Own_Noun_rus::Own_Noun_rus(const std::vector<std::string>& noun_forms, Grammatical_Case noun_case)
     : forms(noun_forms), grammatical_case(noun_case) {}
 
 const std::string* Own_Noun_rus::After(Count_Class count_class) const {
