@@ -139,7 +139,8 @@ TEST(Count_Nouns_End_To_End, RefusedForms) {
     std::vector<std::string> arguments;
     std::string err;
   } cases[] = {
-      {{"-l", "ru", "--noun=день,дня", "5"}, "numwords: noun 'день,дня' has 2 forms" + russian_count},
+      {{"-l", "ru", "--noun=день,дня", "5"},
+       "numwords: noun 'день,дня' has 2 forms" + russian_count},
       {{"-l", "ru", "-c", "dat", "--noun=а,б,в,г", "5"},
        "numwords: noun 'а,б,в,г' has 4 forms" + russian_count},
       {{"-l", "en", "--noun=day", "5"},
@@ -210,8 +211,8 @@ TEST(Count_Nouns_End_To_End, FormsInTheLocalesCharacterSet) {
       EXPECT_TRUE(numwords::test::Convert(utf8, set.character_set, converted)) << utf8;
       return converted;
     };
-    const Run_Result run = Run_With({"-l", "ru", "--noun=" + in_set("Рабочий день,рабочих дня,дней"),
-                              "21", "3"});
+    const Run_Result run =
+        Run_With({"-l", "ru", "--noun=" + in_set("Рабочий день,рабочих дня,дней"), "21", "3"});
     EXPECT_EQ(run.out, in_set("двадцать один Рабочий день\nтри рабочих дня\n")) << set.locale;
     EXPECT_EQ(run.err, "") << set.locale;
     EXPECT_EQ(run.status, 0) << set.locale;
@@ -219,8 +220,9 @@ TEST(Count_Nouns_End_To_End, FormsInTheLocalesCharacterSet) {
   const numwords::test::Environment_Setting setting("LC_ALL", "ru_RU.CP1251");
   const Run_Result run = Run_With({"-l", "ru", "--noun=\xE4\xE5\xED\xFC,\x98,x", "5"});
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "numwords: noun '\xE4\xE5\xED\xFC,\\x98,x' is no text of the locale's "
-                     "character set.\n");
+  EXPECT_EQ(run.err,
+            "numwords: noun '\xE4\xE5\xED\xFC,\\x98,x' is no text of the locale's "
+            "character set.\n");
   EXPECT_EQ(run.status, 2);
 }
 

@@ -33,10 +33,11 @@ std::vector<std::int64_t> Counts() {
   std::vector<std::int64_t> counts;
   for (std::int64_t count = 0; count <= 250; ++count) counts.push_back(count);
   for (const std::int64_t count :
-       {1000LL, 1001LL, 1002LL, 1005LL, 1011LL, 1012LL, 1100LL, 2000LL, 3000LL, 5000LL, 10000LL,
-        11000LL, 21000LL, 22000LL, 100000LL, 101000LL, 1000000LL, 1000001LL, 2000000LL,
-        5000000LL, 1000000000LL, 1000000000000LL, 9999999999999LL, -1LL, -2LL, -5LL, -11LL,
-        -21LL, -1000LL, -2000000LL}) {
+       {1000LL,    1001LL,    1002LL,       1005LL,          1011LL,          1012LL,
+        1100LL,    2000LL,    3000LL,       5000LL,          10000LL,         11000LL,
+        21000LL,   22000LL,   100000LL,     101000LL,        1000000LL,       1000001LL,
+        2000000LL, 5000000LL, 1000000000LL, 1000000000000LL, 9999999999999LL, -1LL,
+        -2LL,      -5LL,      -11LL,        -21LL,           -1000LL,         -2000000LL}) {
     counts.push_back(count);
   }
   return counts;
@@ -131,16 +132,16 @@ TEST(Count_Nouns, OwnRussianFormsAfterEveryCountInEveryCase) {
         if (model >= genitive_plural && given == 3) form = Standing_For(model, grammatical_case);
         return form < 0 ? "" : test::Cp1251(five_forms[static_cast<std::size_t>(form)] + " ");
       };
-      const std::string shown = std::string(case_names[static_cast<int>(grammatical_case)]) +
-                                ", " + std::to_string(given) + " forms, ";
+      const std::string shown = std::string(case_names[static_cast<int>(grammatical_case)]) + ", " +
+                                std::to_string(given) + " forms, ";
       for (const std::int64_t count : Counts()) {
-        EXPECT_EQ(Shown(Noun_After(words, Operand_Value::Of_Number(count))),
-                  Shown(expected(Model_Of(count, false))))
-            << shown << count;
+        const std::string noun = Noun_After(words, Operand_Value::Of_Number(count));
+        EXPECT_EQ(noun, expected(Model_Of(count, false))) << shown << count << ": " << Shown(noun);
       }
       for (const Operand_Value& fraction : fractions) {
-        EXPECT_EQ(Shown(Noun_After(words, fraction)), Shown(expected(genitive_singular)))
-            << shown << fraction.number << " and a fraction";
+        const std::string noun = Noun_After(words, fraction);
+        EXPECT_EQ(noun, expected(genitive_singular))
+            << shown << fraction.number << " and a fraction: " << Shown(noun);
       }
     }
   }
@@ -158,21 +159,47 @@ TEST(Count_Nouns, OwnRussianNounAfterItsNumeral) {
   } cases[] = {
       {{"день", "дня", "дней"}, Gender::masculine, C::nominative, false, 21, "двадцать один день"},
       {{"рабочего дня", "рабочих дней", "рабочих дней"},
-       Gender::masculine, C::genitive, false, 10, "десяти рабочих дней"},
+       Gender::masculine,
+       C::genitive,
+       false,
+       10,
+       "десяти рабочих дней"},
       {{"штука", "штуки", "штук"}, Gender::feminine, C::nominative, false, 2, "две штуки"},
       {{"рабочему дню", "рабочим дням", "рабочим дням"},
-       Gender::masculine, C::dative, false, 22, "двадцати двум рабочим дням"},
+       Gender::masculine,
+       C::dative,
+       false,
+       22,
+       "двадцати двум рабочим дням"},
       {{"дню", "дням", "дням", "дней", "дня"},
-       Gender::masculine, C::dative, false, 1000, "одной тысяче дней"},
+       Gender::masculine,
+       C::dative,
+       false,
+       1000,
+       "одной тысяче дней"},
       {{"рабочий день", "рабочих дня", "рабочих дней", "рабочих дней", "рабочего дня"},
-       Gender::masculine, C::nominative, false, 1000000, "один миллион рабочих дней"},
-      {{"сутки", "суток", "суток"}, Gender::plural, C::nominative, true, 21, "двадцать первые сутки"},
+       Gender::masculine,
+       C::nominative,
+       false,
+       1000000,
+       "один миллион рабочих дней"},
+      {{"сутки", "суток", "суток"},
+       Gender::plural,
+       C::nominative,
+       true,
+       21,
+       "двадцать первые сутки"},
       // An ordinal takes the form after 1, whatever its number.
       {{"день", "дня", "дней"}, Gender::masculine, C::nominative, true, 21, "двадцать первый день"},
       {{"день", "дня", "дней"}, Gender::masculine, C::nominative, true, 1000, "тысячный день"},
       {{"дню", "дням", "дням"}, Gender::masculine, C::dative, true, 5, "пятому дню"},
       {{"дню", "дням", "дням"}, Gender::masculine, C::dative, true, 0, "нулевому дню"},
-      {{"Мая, года", "x", "y"}, Gender::masculine, C::nominative, false, -1, "минус один Мая, года"},
+      {{"Мая, года", "x", "y"},
+       Gender::masculine,
+       C::nominative,
+       false,
+       -1,
+       "минус один Мая, года"},
   };
   for (const auto& c : cases) {
     Numeral_Grammar grammar = Grammar_In(c.grammatical_case, c.ordinal);
@@ -181,7 +208,8 @@ TEST(Count_Nouns, OwnRussianNounAfterItsNumeral) {
     noun.kind = Count_Noun::Kind::own;
     noun.forms = test::Cp1251(c.forms);
     const Number_Words_rus words(grammar, Text_Style{}, noun);
-    EXPECT_EQ(Shown(test::Spelled(words, Operand_Value::Of_Number(c.count))), c.words);
+    const std::string spelled = test::Spelled(words, Operand_Value::Of_Number(c.count));
+    EXPECT_EQ(spelled, test::Cp1251(c.words)) << Shown(spelled);
   }
 }
 
@@ -191,7 +219,8 @@ const char* const hard_masculine[2][case_count] = {{"", "а", "у", "", "ом", 
                                                    {"ы", "ов", "ам", "ы", "ами", "ах"}};
 
 std::string Percent_Form(bool plural, C grammatical_case) {
-  return std::string("процент") + hard_masculine[plural ? 1 : 0][static_cast<int>(grammatical_case)];
+  return std::string("процент") +
+         hard_masculine[plural ? 1 : 0][static_cast<int>(grammatical_case)];
 }
 
 TEST(Count_Nouns, PercentRowsAreTheHardMasculineDeclension) {
@@ -233,26 +262,26 @@ TEST(Count_Nouns, PercentAfterEveryCountInEveryCase) {
     const Number_Words_rus words(Grammar_In(grammatical_case), Text_Style{}, percent);
     const char* const shown = case_names[static_cast<int>(grammatical_case)];
     for (const std::int64_t count : Counts()) {
-      EXPECT_EQ(Shown(Noun_After(words, Operand_Value::Of_Number(count))),
-                Counted_Percent(Model_Of(count, false), grammatical_case) + " ")
-          << shown << " " << count;
+      const std::string noun = Noun_After(words, Operand_Value::Of_Number(count));
+      EXPECT_EQ(noun, test::Cp1251(Counted_Percent(Model_Of(count, false), grammatical_case) + " "))
+          << shown << " " << count << ": " << Shown(noun);
     }
-    EXPECT_EQ(Shown(Noun_After(words, Operand_Value::Of_Fraction(false, 0, 1, 1))),
-              "процента ")
-        << shown << " 0,1";
+    const std::string noun = Noun_After(words, Operand_Value::Of_Fraction(false, 0, 1, 1));
+    EXPECT_EQ(noun, test::Cp1251("процента ")) << shown << " 0,1: " << Shown(noun);
   }
   const struct {
     C grammatical_case;
     std::int64_t count;
     const char* words;
   } examples[] = {
-      {C::nominative, 5, "пять процентов"},    {C::nominative, 21, "двадцать один процент"},
-      {C::nominative, 2, "два процента"},      {C::genitive, 5, "пяти процентов"},
+      {C::nominative, 5, "пять процентов"},     {C::nominative, 21, "двадцать один процент"},
+      {C::nominative, 2, "два процента"},       {C::genitive, 5, "пяти процентов"},
       {C::instrumental, 2, "двумя процентами"}, {C::nominative, 1000, "одна тысяча процентов"},
   };
   for (const auto& c : examples) {
     const Number_Words_rus words(Grammar_In(c.grammatical_case), Text_Style{}, percent);
-    EXPECT_EQ(Shown(test::Spelled(words, Operand_Value::Of_Number(c.count))), c.words);
+    const std::string spelled = test::Spelled(words, Operand_Value::Of_Number(c.count));
+    EXPECT_EQ(spelled, test::Cp1251(c.words)) << Shown(spelled);
   }
 }
 
@@ -333,21 +362,27 @@ TEST(Count_Nouns, FormsRefusedWithWhatToGive) {
     std::string after;
   } cases[] = {
       {{"-l", "ru", "--noun=день,дня"}, "день,дня", "' has 2 forms" + russian_count},
-      {{"-l", "ru", "--noun=день,дня,дней,дней"}, "день,дня,дней,дней",
+      {{"-l", "ru", "--noun=день,дня,дней,дней"},
+       "день,дня,дней,дней",
        "' has 4 forms" + russian_count},
-      {{"-l", "ru", "-c", "dat", "--noun=а,б,в,г,д,е"}, "а,б,в,г,д,е",
+      {{"-l", "ru", "-c", "dat", "--noun=а,б,в,г,д,е"},
+       "а,б,в,г,д,е",
        "' has 6 forms" + russian_count},
-      {{"-l", "ru", "--noun=день\\,дня\\,дней"}, "день\\,дня\\,дней",
+      {{"-l", "ru", "--noun=день\\,дня\\,дней"},
+       "день\\,дня\\,дней",
        "' has 1 form" + russian_count},
       {{"-l", "ru", "--noun="}, "", "' has 1 form" + russian_count},
       {{"-l", "en", "--noun=day"}, "day", "' has 1 form" + english_count},
       {{"-l", "en", "--noun=day,days,days"}, "day,days,days", "' has 3 forms" + english_count},
-      {{"-l", "ru", "--noun=день,,дней"}, "день,,дней",
+      {{"-l", "ru", "--noun=день,,дней"},
+       "день,,дней",
        "' has an empty form; give each form its letters."},
       {{"-l", "en", "--noun=day,"}, "day,", "' has an empty form; give each form its letters."},
-      {{"-l", "ru", "--noun=день,дня,日"}, "день,дня,日",
+      {{"-l", "ru", "--noun=день,дня,日"},
+       "день,дня,日",
        "' has a character that the words cannot hold: they are Windows-1251 text."},
-      {{"-l", "en", "--noun=day,d\xFF"}, "day,d\xFF",
+      {{"-l", "en", "--noun=day,d\xFF"},
+       "day,d\xFF",
        "' is no text of the locale's character set."},
   };
   for (const auto& c : cases) {
