@@ -56,6 +56,21 @@ std::string Utf8_From_Typed(const std::string& typed);
 // UTF-8.
 int Typed_No_Break_Space();
 
+// What the user typed as an argument, as Utf8_From_Typed takes it, into `utf8`; false, with
+// `utf8` left as it is, where it is no text of the locale's character set; on Windows, where the
+// arguments come as UTF-16 and are kept in UTF-8, no UTF-8 text.
+bool Utf8_Text_From_Typed(const std::string& typed, std::string& utf8);
+
+// A UTF-8 text that the user gave, such as a form of --noun, in the Windows-1251 bytes the
+// program keeps in memory, into `windows_1251_form`; false, with it left as it is, for a
+// character that Windows-1251 lacks.
+bool Windows_1251_From_Typed(const std::string& utf8_text, std::string& windows_1251_form);
+
+// Whether Console_Write writes each character of a Windows-1251 text to standard output as it
+// is: on POSIX systems, whether the locale's character set has them all; on Windows, always to
+// a console, and else whether the code page of a redirected output has them all.
+bool Standard_Output_Holds(const std::string& windows_1251_text);
+
 #ifdef _WIN32
 // A UTF-16 text, such as a command-line argument, in UTF-8.
 std::string Utf8_From_Wide(const wchar_t* text);

@@ -91,6 +91,35 @@ std::string Utf8_From_Typed(const std::string& typed) {
   return converter.Convert(typed, utf8) ? utf8 : typed;
 }
 
+bool Utf8_Text_From_Typed(const std::string& typed, std::string& utf8) {
+  // From UTF-8 too, which iconv checks as it copies.
+  static Code_Page_Converter converter("UTF-8", Locale_Character_Set().c_str());
+  std::string converted;
+  if (!converter.Convert(typed, converted)) return false;
+  utf8 = converted;
+  return true;
+}
+
+bool Windows_1251_From_Typed(const std::string& utf8_text, std::string& windows_1251_form) {
+  static Code_Page_Converter converter("CP1251", "UTF-8");
+  std::string converted;
+  if (!converter.Convert(utf8_text, converted)) return false;
+  windows_1251_form = converted;
+  return true;
+}
+
+bool Standard_Output_Holds(const std::string& windows_1251_text) {
+  for (const char byte : windows_1251_text) {
+    if (static_cast<unsigned char>(byte) < 0x80) continue;
+    // A character that the set lacks has the form '?'.
+    char form[Windows_1251_Forms::longest_form];
+    char* end = form;
+    if (!Forms().Append(static_cast<unsigned char>(byte), end)) return false;
+    if (end - form == 1 && form[0] == '?') return false;
+  }
+  return true;
+}
+
 int Typed_No_Break_Space() {
   const std::string& character_set = Locale_Character_Set();
   if (character_set == "UTF-8") return -1;
@@ -101,9 +130,8 @@ int Typed_No_Break_Space() {
 }
 
 std::string Windows_1251_From_Utf8(const std::string& utf8_text) {
-  static Code_Page_Converter converter("CP1251", "UTF-8");
   std::string result;
-  if (!converter.Convert(utf8_text, result)) {
+  if (!Windows_1251_From_Typed(utf8_text, result)) {
     throw std::logic_error("text has no Windows-1251 form: " + utf8_text);
   }
   return result;

@@ -18,14 +18,18 @@ namespace {
 
 const UINT windows_1251 = 1251;
 
+// The console that the descriptor `fd` writes to, or nullptr for a file or a pipe.
+HANDLE Console_Of_Descriptor(int fd) {
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+  DWORD mode = 0;
+  return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) ? handle : nullptr;
+}
+
 // The console that `out` writes to, or nullptr when it writes to a file, a pipe or memory. A
 // standard stream of ours writes through an Output_Buffer on its descriptor.
 HANDLE Console_Of(const std::ostream& out) {
   const auto* const buffer = dynamic_cast<const Output_Buffer*>(out.rdbuf());
-  if (buffer == nullptr) return nullptr;
-  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(buffer->Descriptor()));
-  DWORD mode = 0;
-  return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) ? handle : nullptr;
+  return buffer != nullptr ? Console_Of_Descriptor(buffer->Descriptor()) : nullptr;
 }
 
 bool Write_Console(HANDLE console, const std::wstring& text) {
@@ -110,6 +114,33 @@ std::string Utf8_From_Typed(const std::string& typed) { return typed; }
 
 int Typed_No_Break_Space() { return -1; }
 
+bool Utf8_Text_From_Typed(const std::string& typed, std::string& utf8) {
+  std::wstring wide;
+  if (!Wide_From_Code_Page(CP_UTF8, typed, wide)) return false;
+  utf8 = typed;
+  return true;
+}
+
+bool Windows_1251_From_Typed(const std::string& utf8_text, std::string& windows_1251_form) {
+  std::wstring wide;
+  std::string converted;
+  if (!Wide_From_Code_Page(CP_UTF8, utf8_text, wide) ||
+      !Code_Page_From_Wide(windows_1251, wide, converted)) {
+    return false;
+  }
+  windows_1251_form = converted;
+  return true;
+}
+
+bool Standard_Output_Holds(const std::string& windows_1251_text) {
+  const int standard_output = 1;
+  if (Console_Of_Descriptor(standard_output) != nullptr) return true;
+  std::wstring wide;
+  std::string bytes;
+  return Wide_From_Code_Page(windows_1251, windows_1251_text, wide) &&
+         Code_Page_From_Wide(Redirected_Code_Page(), wide, bytes);
+}
+
 std::string Utf8_From_Wide(const wchar_t* text) {
   std::string utf8;
   // UTF-8 has a form for every character; a lone surrogate becomes U+FFFD.
@@ -118,10 +149,8 @@ std::string Utf8_From_Wide(const wchar_t* text) {
 }
 
 std::string Windows_1251_From_Utf8(const std::string& utf8_text) {
-  std::wstring wide;
   std::string result;
-  if (!Wide_From_Code_Page(CP_UTF8, utf8_text, wide) ||
-      !Code_Page_From_Wide(windows_1251, wide, result)) {
+  if (!Windows_1251_From_Typed(utf8_text, result)) {
     throw std::logic_error("text has no Windows-1251 form: " + utf8_text);
   }
   return result;

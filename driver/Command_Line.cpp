@@ -4,8 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "console/Console_Text.h"
+#include "russian/Own_Noun_rus.h"
 
 namespace numwords {
 namespace {
@@ -531,17 +534,22 @@ class Parser {
     Take_Noun_Forms();
   }
 
-  // The forms of --noun, as typed: separated by commas, "\," a comma inside a form.
+  // The forms of --noun: separated by commas, "\," a comma inside a form. They are split in
+  // UTF-8, where no byte of another character is a comma or a backslash, as one of GB18030 can be.
   void Take_Noun_Forms() {
+    std::string utf8;
+    if (!Utf8_Text_From_Typed(noun_typed, utf8)) {
+      return Refuse("noun '", noun_typed, "' is no text of the locale's character set.");
+    }
     std::vector<std::string> forms(1);
-    for (std::size_t i = 0; i < noun_typed.size(); ++i) {
-      if (noun_typed[i] == '\\' && i + 1 < noun_typed.size() && noun_typed[i + 1] == ',') {
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+      if (utf8[i] == '\\' && i + 1 < utf8.size() && utf8[i + 1] == ',') {
         forms.back() += ',';
         ++i;
-      } else if (noun_typed[i] == ',') {
+      } else if (utf8[i] == ',') {
         forms.emplace_back();
       } else {
-        forms.back() += noun_typed[i];
+        forms.back() += utf8[i];
       }
     }
     Count_Noun& noun = command.options.number_form.noun;
@@ -550,9 +558,44 @@ class Parser {
     Check_Noun_Forms();
   }
 
-  // Refuses forms of --noun that are too few or too many for the language and the case, empty,
-  // or no text of the locale's character set; takes the others into Windows-1251.
-  void Check_Noun_Forms() {}
+  // Refuses forms of --noun that are too few or too many for the language, empty, or with a
+  // character that the words cannot hold or the output cannot show; takes the others from UTF-8
+  // into Windows-1251.
+  void Check_Noun_Forms() {
+    std::vector<std::string>& forms = command.options.number_form.noun.forms;
+    const std::size_t count = forms.size();
+    if (command.options.Russian()) {
+      if (count != Own_Noun_rus::least_forms && count != Own_Noun_rus::most_forms) {
+        return Refuse("noun '", noun_typed,
+                      "' has " + Forms_Counted(count) +
+                          "; give 3, as the noun stands after 1, 2 and 5, or 5, adding the "
+                          "genitive plural and the genitive singular.");
+      }
+    } else if (count != 2) {
+      return Refuse("noun '", noun_typed,
+                    "' has " + Forms_Counted(count) + "; give 2, the singular and the plural.");
+    }
+    for (std::string& form : forms) {
+      if (form.empty()) {
+        return Refuse("noun '", noun_typed, "' has an empty form; give each form its letters.");
+      }
+      if (!Windows_1251_From_Typed(form, form)) {
+        return Refuse("noun '", noun_typed,
+                      "' has a character that the words cannot hold: they are Windows-1251 "
+                      "text.");
+      }
+      if (!Standard_Output_Holds(form)) {
+        return Refuse("noun '", noun_typed,
+                      "' has a character that the output's code page lacks; write to the "
+                      "console, or to a code page that has it.");
+      }
+    }
+  }
+
+  // "1 form", "4 forms".
+  static std::string Forms_Counted(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " form" : " forms");
+  }
 
   // The kind of every operand, of options that go together: an amount, a date or a year if one
   // was asked for, else the words alone if they were, else the report's number.

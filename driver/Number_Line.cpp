@@ -8,12 +8,21 @@
 #include "driver/Digit_Groups.h"
 #include "driver/Number_Grammar.h"
 #include "driver/Words_Grammar.h"
+#include "russian/Own_Noun_rus.h"
 #include "storage/Storage_Values.h"
 
 namespace numwords {
 namespace {
 
 const int end_of_input = Input_Buffer::end;
+
+// Refuses a number of the words alone whose count asks for a form that the noun of --noun lacks.
+void Check_Noun_Form(const Operand_Value& value, const Reading& reading) {
+  if (!reading.noun_lacks_forms || reading.kind != Operand_Kind::words) return;
+  const auto count_class = declension_rus::Count_Class_Of(value.number, value.Has_Fraction());
+  const char* const refusal = reading.lacking_noun_forms[static_cast<std::size_t>(count_class)];
+  if (refusal != nullptr) throw std::runtime_error(refusal);
+}
 
 // What `reading` asks for, from `next()`, which gives one byte (0 to 255) after another and then
 // end_of_input, each kind by its own rule.
@@ -39,6 +48,7 @@ Operand_Value Read_Operand(Next next, const Reading& reading, bool* only_blanks 
       value.date.year = Read_Year(next, end, no_break_space, only_blanks);
       break;
   }
+  Check_Noun_Form(value, reading);
   return value;
 }
 
@@ -86,6 +96,7 @@ Operand_Value Read_Bytes(const char* first, const char* last, const Reading& rea
   Operand_Value value;
   if (Read_Plain_Digits(first, last, reading, value)) {
     if (only_blanks != nullptr) *only_blanks = false;
+    Check_Noun_Form(value, reading);
     return value;
   }
   return Read_Operand(Bytes{first, last}, reading, only_blanks);
@@ -170,6 +181,17 @@ Reading Reading_Of(const Report_Options& options) {
   Reading reading;
   reading.kind = options.kind;
   if (options.kind != Operand_Kind::report_number) reading.no_break_space = Typed_No_Break_Space();
+  const Count_Noun& noun = options.number_form.noun;
+  // An ordinal takes the form after 1, which every noun has.
+  if (noun.kind == Count_Noun::Kind::own && options.Russian() && !options.grammar.ordinal) {
+    const Own_Noun_rus own(noun.forms, options.grammar.grammatical_case);
+    for (std::size_t i = 0; i < declension_rus::count_class_count; ++i) {
+      const auto count_class = static_cast<declension_rus::Count_Class>(i);
+      if (own.After(count_class) != nullptr) continue;
+      reading.lacking_noun_forms[i] = Own_Noun_rus::Lacking_Message(count_class);
+      reading.noun_lacks_forms = true;
+    }
+  }
   return reading;
 }
 

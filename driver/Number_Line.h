@@ -11,6 +11,7 @@
 #include "console/Console_Text.h"
 #include "console/Input_Buffer.h"
 #include "driver/Report_Options.h"
+#include "russian/Declension_rus.h"
 #include "translator/Operand_Value.h"
 
 namespace numwords {
@@ -36,10 +37,16 @@ class Input_Error : public std::exception {
 struct Reading {
   Operand_Kind kind = Operand_Kind::report_number;
   int no_break_space = -1;  // the byte of a no-break space in a single-byte character set
+  // Of a number of the words alone that counts a Russian noun of --noun, by the class of the
+  // count (declension_rus::Count_Class): the refusal of a count whose form the noun lacks, or
+  // nullptr. A count so refused is refused as a number, whatever its words would be.
+  const char* lacking_noun_forms[declension_rus::count_class_count] = {};
+  bool noun_lacks_forms = false;  // whether any of them is a refusal
 };
 
-// How the operands that `options` ask for are read: their kind, and but for the report's numbers
-// the no-break space that the user's character set writes.
+// How the operands that `options` ask for are read: their kind, but for the report's numbers
+// the no-break space that the user's character set writes, and the counts that a noun of the
+// user's own lacks the forms of.
 Reading Reading_Of(const Report_Options& options);
 
 // Reads the dialogue's line from `in`: a byte-order mark at the input's start, empty lines and

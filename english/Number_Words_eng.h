@@ -13,7 +13,9 @@
 namespace numwords {
 
 // An English number of the words alone: a whole number's cardinal or ordinal, or a decimal
-// fraction's words, and after either the noun that it counts, if any.
+// fraction's words, and after either the noun that it counts, if any: the singular after one and
+// minus one and after an ordinal ("first day"), the plural after any other count and after a
+// fraction ("zero days", "two point five days"); the percent is "percent" after every count.
 class Number_Words_eng : public Speller {
  public:
   Number_Words_eng(const Text_Style& style, bool ordinal, const Count_Noun& noun);
@@ -23,6 +25,10 @@ class Number_Words_eng : public Speller {
 
  private:
   Numeral_Forms_eng whole;  // a whole number's numeral
+  bool ordinal;
+  // The noun's singular and plural, each with its space, in Windows-1251; empty for no noun.
+  std::string singular;
+  std::string plural;
 };
 
 }  // namespace numwords

@@ -67,7 +67,7 @@ void Amount_Words_rus::Append(const Counted& counted, std::int64_t count, bool i
 
 void Amount_Words_rus::Append_Noun(const Counted& counted, std::int64_t count,
                                    std::vector<std::string>& words) const {
-  const table::Noun_Form noun = table::Counted_Noun(count, grammatical_case);
+  const table::Noun_Form noun = table::Counted_Noun(table::Count_Class_Of(count), grammatical_case);
   words.push_back(Word_At(counted.noun_forms, (noun.plural ? case_count : 0) +
                                                   static_cast<int>(noun.grammatical_case)));
 }

@@ -114,6 +114,11 @@ const Noun tiyn = {Gender::masculine,
 
 }  // namespace
 
+const Noun percent = {
+    Gender::masculine,
+    {"процент", "процента", "проценту", "процент", "процентом", "проценте"},
+    {"проценты", "процентов", "процентам", "проценты", "процентами", "процентах"}};
+
 const Currency_Nouns currency_nouns[currency_count] = {
     {rouble, kopeck},   // RUB
     {dollar, cent},     // USD
@@ -126,16 +131,23 @@ const char* const months[12] = {"января", "февраля", "марта", 
                                 "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
 const Case_Row year = {"год", "года", "году", "год", "годом", "году"};
 
-Noun_Form Counted_Noun(std::int64_t count, Grammatical_Case grammatical_case) {
-  if (count == 0 || count % 1000 == 0) return {true, Grammatical_Case::genitive};
-  const std::int64_t last = count % 10;
-  const bool teen = count % 100 / 10 == 1;
-  if (last == 1 && !teen) return {false, grammatical_case};
-  if (grammatical_case == Grammatical_Case::nominative ||
-      grammatical_case == Grammatical_Case::accusative) {
-    return {!(last >= 2 && last <= 4 && !teen), Grammatical_Case::genitive};
+Noun_Form Counted_Noun(Count_Class count_class, Grammatical_Case grammatical_case) {
+  const bool nominative = grammatical_case == Grammatical_Case::nominative ||
+                          grammatical_case == Grammatical_Case::accusative;
+  switch (count_class) {
+    case Count_Class::one:
+      break;
+    case Count_Class::few:
+      if (nominative) return {false, Grammatical_Case::genitive};
+      return {true, grammatical_case};
+    case Count_Class::many:
+      return {true, nominative ? Grammatical_Case::genitive : grammatical_case};
+    case Count_Class::whole_group:
+      return {true, Grammatical_Case::genitive};
+    case Count_Class::fraction:
+      return {false, Grammatical_Case::genitive};
   }
-  return {true, grammatical_case};
+  return {false, grammatical_case};
 }
 
 const Ordinal_Stem unit_ordinals[9] = {

@@ -53,6 +53,25 @@ inline int Scale_Form(int last_digit, bool teen) {
   return 2;
 }
 
+// What a count asks of the noun it counts, the one rule of agreement that every counted noun
+// maps to its forms: the currencies' and the percent's (Counted_Noun), the user's own noun. The
+// first three are the scale words' forms (Scale_Form): a count that ends in 1 but not in 11, in 2
+// to 4 but not in 12 to 14, any other count; then zero and a whole thousand, million, billion or
+// trillion, which ask for the genitive plural ("тысяча рублей"), and a decimal fraction, which
+// asks for the genitive singular ("одна десятая процента").
+enum class Count_Class : std::uint8_t { one, few, many, whole_group, fraction };
+
+const std::size_t count_class_count = 5;
+
+// The class of `count`, of a decimal fraction's whole part with `fraction`; a negative count
+// takes that of its absolute value ("минус один день").
+inline Count_Class Count_Class_Of(std::int64_t count, bool fraction = false) {
+  if (fraction) return Count_Class::fraction;
+  const std::int64_t size = count < 0 ? -count : count;
+  if (size % 1000 == 0) return Count_Class::whole_group;
+  return static_cast<Count_Class>(Scale_Form(static_cast<int>(size % 10), size % 100 / 10 == 1));
+}
+
 // Zero, as an amount has it: "ноль рублей", "нолём рублей"; its ordinal, a stressed stem like
 // второй's: нулевой, нулевая; and the word of a minus sign: "минус пять".
 extern const Case_Row zero;
@@ -74,17 +93,21 @@ struct Currency_Nouns {
 };
 extern const Currency_Nouns currency_nouns[currency_count];
 
-// Which form of a noun follows a count of it in a case, for its words and its digits alike ("21
-// рубль", "двадцати одного рубля", "22 рубля", "двадцати двух рублей"). After a count that ends in
-// 1 but not in 11, the singular of the case; else in the nominative and the accusative, the
-// genitive, singular after 2 to 4 and plural after the rest, and in the other cases the plural of
-// the case; after zero and after a whole thousand, million, billion or trillion, the genitive
-// plural in every case ("тысячей рублей", "нолем рублей").
+// The percent, a noun that numbers count as they count the currencies ("пять процентов").
+extern const Noun percent;
+
+// Which form of a noun follows a count of a class in a case, for its words and its digits alike
+// ("21 рубль", "двадцати одного рубля", "22 рубля", "двадцати двух рублей"). After one, the
+// singular of the case; after a few and many, in the nominative and the accusative, the genitive,
+// singular after a few and plural after many, and in the other cases the plural of the case;
+// after zero and a whole group, the genitive plural in every case ("тысячей рублей", "нолем
+// рублей"); after a fraction, the genitive singular in every case ("нолю целых одной десятой
+// процента").
 struct Noun_Form {
   bool plural;
   Grammatical_Case grammatical_case;
 };
-Noun_Form Counted_Noun(std::int64_t count, Grammatical_Case grammatical_case);
+Noun_Form Counted_Noun(Count_Class count_class, Grammatical_Case grammatical_case);
 
 // The months in the genitive, index the month less 1, as a date has them ("двадцать первое
 // декабря"); and the year in every case, the prepositional the locative ("в 2026 году").

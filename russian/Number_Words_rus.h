@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "russian/Declension_rus.h"
 #include "russian/Numeral_Forms_rus.h"
 #include "translator/Number_Form.h"
 #include "translator/Numeral_Grammar.h"
@@ -15,7 +16,8 @@ namespace numwords {
 
 // A Russian number of the words alone: a whole number's numeral in the grammar's form, or a
 // decimal fraction's words, and after either the noun that it counts, if any, in the form that
-// the count asks. Its words are Windows-1251, made once.
+// the count asks (declension_rus::Count_Class); after an ordinal, the form after 1 ("двадцать
+// первый день"). Its words are Windows-1251, made once.
 class Number_Words_rus : public Speller {
  public:
   Number_Words_rus(const Numeral_Grammar& grammar, const Text_Style& style,
@@ -26,6 +28,10 @@ class Number_Words_rus : public Speller {
 
  private:
   Numeral_Forms_rus whole;  // a whole number's numeral
+  bool ordinal;
+  // By the class of the count, the noun's form with its space; empty for no noun, and for a
+  // form that the user's noun lacks, whose numbers are refused as they are read.
+  std::string noun_forms[declension_rus::count_class_count];
 };
 
 }  // namespace numwords
