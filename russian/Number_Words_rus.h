@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "russian/Fraction_Words_rus.h"
 #include "russian/Numeral_Forms_rus.h"
 #include "translator/Number_Form.h"
 #include "translator/Numeral_Grammar.h"
@@ -18,14 +19,14 @@ namespace numwords {
 // the count asks. Its words are Windows-1251, made once.
 class Number_Words_rus : public Speller {
  public:
-  Number_Words_rus(const Numeral_Grammar& grammar, const Text_Style& style,
-                   const Count_Noun& noun);
+  Number_Words_rus(const Numeral_Grammar& grammar, const Text_Style& style, const Count_Noun& noun);
 
   // The numeral's words, then the noun's.
   std::size_t Spell(const Operand_Value& value, std::vector<std::string>& words) const override;
 
  private:
-  Numeral_Forms_rus whole;  // a whole number's numeral
+  Numeral_Forms_rus whole;      // a whole number's numeral
+  Fraction_Words_rus fraction;  // a decimal fraction's words
 };
 
 }  // namespace numwords
