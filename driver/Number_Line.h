@@ -36,10 +36,16 @@ class Input_Error : public std::exception {
 struct Reading {
   Operand_Kind kind = Operand_Kind::report_number;
   int no_break_space = -1;  // the byte of a no-break space in a single-byte character set
+  Decimal_Mark decimal_mark = Decimal_Mark::either;  // of numbers of the words alone and amounts
+  // Of a number of the words alone: the refusal of a decimal fraction, whose words are neither
+  // ordinal nor of a gender chosen, or nullptr; and whether a percent sign may follow it.
+  const char* fraction_refusal = nullptr;
+  bool percent = false;
 };
 
-// How the operands that `options` ask for are read: their kind, and but for the report's numbers
-// the no-break space that the user's character set writes.
+// How the operands that `options` ask for are read: their kind, but for the report's numbers
+// the no-break space that the user's character set writes, and the decimal mark, the fractions
+// and the percent sign of the options.
 Reading Reading_Of(const Report_Options& options);
 
 // Reads the dialogue's line from `in`: a byte-order mark at the input's start, empty lines and
