@@ -33,10 +33,24 @@ Read_As Read(const std::string& text, const Reading& reading) {
   return read;
 }
 
-Reading Words_By(M mark, int no_break_space = -1) {
-  Reading reading{Operand_Kind::words, no_break_space};
+Reading Reading_By(Operand_Kind kind, M mark, int no_break_space = -1) {
+  Reading reading{kind, no_break_space};
   reading.decimal_mark = mark;
   return reading;
+}
+
+Reading Words_By(M mark, int no_break_space = -1) {
+  return Reading_By(Operand_Kind::words, mark, no_break_space);
+}
+
+std::string Shown(const char* text, M mark) {
+  return std::string("'") + text + "' by mark " + std::to_string(static_cast<int>(mark));
+}
+
+// Checks the refusal that a row expects, or that there is none: true when the text was refused.
+bool Expect_Refusal(const Read_As& read, const char* refusal, const std::string& shown) {
+  EXPECT_EQ(read.refusal, refusal != nullptr ? refusal : "") << shown;
+  return !read.refusal.empty();
 }
 
 // A number of the words alone: its sign, its whole part, and the digits after the mark in
@@ -53,13 +67,8 @@ struct Words_Row {
 
 void Expect_Words(const Words_Row& row, const Reading& reading) {
   const Read_As read = Read(row.text, reading);
-  const std::string shown =
-      std::string("'") + row.text + "' by mark " + std::to_string(static_cast<int>(row.mark));
-  if (row.refusal != nullptr) {
-    EXPECT_EQ(read.refusal, row.refusal) << shown;
-    return;
-  }
-  ASSERT_EQ(read.refusal, "") << shown;
+  const std::string shown = Shown(row.text, row.mark);
+  if (Expect_Refusal(read, row.refusal, shown)) return;
   // A whole number's sign is that of its number alone.
   EXPECT_EQ(read.value.negative, row.negative && row.places > 0) << shown;
   EXPECT_EQ(read.value.number, row.negative ? -row.whole : row.whole) << shown;
@@ -215,16 +224,9 @@ TEST(Fraction_Grammar, AmountsByTheDecimalMark) {
       {"1.234.567", M::point, 0, 0, not_an_amount_message},
   };
   for (const auto& row : rows) {
-    Reading reading{Operand_Kind::amount, -1};
-    reading.decimal_mark = row.mark;
-    const Read_As read = Read(row.text, reading);
-    const std::string shown =
-        std::string("'") + row.text + "' by mark " + std::to_string(static_cast<int>(row.mark));
-    if (row.refusal != nullptr) {
-      EXPECT_EQ(read.refusal, row.refusal) << shown;
-      continue;
-    }
-    EXPECT_EQ(read.refusal, "") << shown;
+    const Read_As read = Read(row.text, Reading_By(Operand_Kind::amount, row.mark));
+    const std::string shown = Shown(row.text, row.mark);
+    if (Expect_Refusal(read, row.refusal, shown)) continue;
     EXPECT_EQ(read.value.amount.whole, row.whole) << shown;
     EXPECT_EQ(read.value.amount.cents, row.cents) << shown;
   }

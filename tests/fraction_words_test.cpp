@@ -62,6 +62,25 @@ std::string After_Count(const std::string& stem, std::int64_t count, C grammatic
   return stem + plural_endings[case_index];
 }
 
+// A decimal fraction and its words, in UTF-8.
+struct Spelled_Fraction {
+  bool negative;
+  std::int64_t whole;
+  std::int32_t fraction;
+  int places;
+  const char* words;
+};
+
+// The speller's words of the row's fraction, every one of them the numeral's.
+void Expect_Words(const Speller& speller, const Spelled_Fraction& row, const std::string& words) {
+  const Operand_Value value =
+      Operand_Value::Of_Fraction(row.negative, row.whole, row.fraction, row.places);
+  std::vector<std::string> spelled;
+  const std::size_t numeral = speller.Spell(value, spelled);
+  EXPECT_EQ(test::Joined(spelled), words) << row.words;
+  EXPECT_EQ(numeral, spelled.size()) << row.words;
+}
+
 Number_Words_rus Russian_In(C grammatical_case, Text_Style style = {}) {
   Numeral_Grammar grammar;
   grammar.grammatical_case = grammatical_case;
@@ -105,88 +124,67 @@ TEST(Fraction_Words, RussianExamples) {
   const struct {
     C grammatical_case;
     Style style;
-    bool negative;
-    std::int64_t whole;
-    std::int32_t fraction;
-    int places;
-    const char* words;
+    Spelled_Fraction fraction;
   } rows[] = {
-      {C::nominative, {}, false, 2, 5, 1, "две целых пять десятых"},
-      {C::nominative, {}, false, 5, 2, 1, "пять целых две десятых"},
-      {C::nominative, {}, false, 2, 50, 2, "две целых пятьдесят сотых"},
-      {C::nominative, {}, false, 0, 125, 3, "ноль целых сто двадцать пять тысячных"},
-      {C::nominative, {}, false, 1, 1, 5, "одна целая одна стотысячная"},
-      {C::nominative, {}, false, 3, 2, 4, "три целых две десятитысячных"},
-      {C::nominative, {}, true, 2, 5, 1, "минус две целых пять десятых"},
-      {C::nominative, {}, true, 0, 5, 1, "минус ноль целых пять десятых"},
-      {C::genitive, {}, false, 2, 5, 1, "двух целых пяти десятых"},
-      {C::dative, {}, false, 2, 5, 1, "двум целым пяти десятым"},
-      {C::instrumental, {}, false, 2, 5, 1, "двумя целыми пятью десятыми"},
-      {C::prepositional, {}, false, 2, 5, 1, "двух целых пяти десятых"},
-      {C::genitive, {}, false, 1, 1, 1, "одной целой одной десятой"},
-      {C::accusative, {}, false, 1, 1, 1, "одну целую одну десятую"},
-      {C::accusative, {}, false, 2, 2, 1, "две целых две десятых"},
+      {C::nominative, {}, {false, 2, 5, 1, "две целых пять десятых"}},
+      {C::nominative, {}, {false, 5, 2, 1, "пять целых две десятых"}},
+      {C::nominative, {}, {false, 2, 50, 2, "две целых пятьдесят сотых"}},
+      {C::nominative, {}, {false, 0, 125, 3, "ноль целых сто двадцать пять тысячных"}},
+      {C::nominative, {}, {false, 1, 1, 5, "одна целая одна стотысячная"}},
+      {C::nominative, {}, {false, 3, 2, 4, "три целых две десятитысячных"}},
+      {C::nominative, {}, {true, 2, 5, 1, "минус две целых пять десятых"}},
+      {C::nominative, {}, {true, 0, 5, 1, "минус ноль целых пять десятых"}},
+      {C::genitive, {}, {false, 2, 5, 1, "двух целых пяти десятых"}},
+      {C::dative, {}, {false, 2, 5, 1, "двум целым пяти десятым"}},
+      {C::instrumental, {}, {false, 2, 5, 1, "двумя целыми пятью десятыми"}},
+      {C::prepositional, {}, {false, 2, 5, 1, "двух целых пяти десятых"}},
+      {C::genitive, {}, {false, 1, 1, 1, "одной целой одной десятой"}},
+      {C::accusative, {}, {false, 1, 1, 1, "одну целую одну десятую"}},
+      {C::accusative, {}, {false, 2, 2, 1, "две целых две десятых"}},
       // A whole thousand governs the genitive plural, as a noun does.
-      {C::dative, {}, false, 1000, 1000, 6, "одной тысяче целых одной тысяче миллионных"},
-      {C::nominative, {}, false, 21000, 1, 1, "двадцать одна тысяча целых одна десятая"},
-      {C::nominative, {}, false, 1001, 1, 1, "одна тысяча одна целая одна десятая"},
-      {C::genitive, {false, true}, false, 3, 4, 1, "трёх целых четырёх десятых"},
-      {C::instrumental, {false, true}, false, 0, 0, 1, "нолём целых нолём десятых"},
-      {C::nominative, {true, false}, false, 1000, 5, 1, "тысяча целых пять десятых"},
+      {C::dative, {}, {false, 1000, 1000, 6, "одной тысяче целых одной тысяче миллионных"}},
+      {C::nominative, {}, {false, 21000, 1, 1, "двадцать одна тысяча целых одна десятая"}},
+      {C::nominative, {}, {false, 1001, 1, 1, "одна тысяча одна целая одна десятая"}},
+      {C::genitive, {false, true}, {false, 3, 4, 1, "трёх целых четырёх десятых"}},
+      {C::instrumental, {false, true}, {false, 0, 0, 1, "нолём целых нолём десятых"}},
+      {C::nominative, {true, false}, {false, 1000, 5, 1, "тысяча целых пять десятых"}},
       {C::nominative,
        {},
-       false,
-       9999999999999,
-       999999,
-       6,
-       "девять триллионов девятьсот девяносто девять миллиардов девятьсот девяносто девять "
-       "миллионов девятьсот девяносто девять тысяч девятьсот девяносто девять целых девятьсот "
-       "девяносто девять тысяч девятьсот девяносто девять миллионных"},
+       {false, 9999999999999, 999999, 6,
+        "девять триллионов девятьсот девяносто девять миллиардов девятьсот девяносто девять "
+        "миллионов девятьсот девяносто девять тысяч девятьсот девяносто девять целых девятьсот "
+        "девяносто девять тысяч девятьсот девяносто девять миллионных"}},
   };
   for (const auto& row : rows) {
     Text_Style style;
     style.literary = row.style.literary;
     style.yo = row.style.yo;
-    const Number_Words_rus speller = Russian_In(row.grammatical_case, style);
-    const Operand_Value value =
-        Operand_Value::Of_Fraction(row.negative, row.whole, row.fraction, row.places);
-    std::vector<std::string> words;
-    const std::size_t numeral = speller.Spell(value, words);
-    EXPECT_EQ(test::Joined(words), test::Cp1251(row.words)) << row.words;
-    EXPECT_EQ(numeral, words.size()) << row.words;
+    Expect_Words(Russian_In(row.grammatical_case, style), row.fraction,
+                 test::Cp1251(row.fraction.words));
   }
 }
 
 TEST(Fraction_Words, EnglishReadsEveryDigitAfterThePoint) {
   const struct {
     bool hyphens;
-    bool negative;
-    std::int64_t whole;
-    std::int32_t fraction;
-    int places;
-    const char* words;
+    Spelled_Fraction fraction;
   } rows[] = {
-      {false, false, 2, 5, 1, "two point five"},
-      {false, false, 0, 125, 3, "zero point one two five"},
-      {false, false, 21, 5, 2, "twenty one point zero five"},
-      {true, false, 21, 5, 2, "twenty-one point zero five"},
-      {false, false, 2, 50, 2, "two point five zero"},
-      {false, false, 1, 0, 6, "one point zero zero zero zero zero zero"},
-      {false, false, 0, 1234, 6, "zero point zero zero one two three four"},
-      {false, true, 0, 5, 1, "minus zero point five"},
-      {false, true, 1234, 567890, 6,
-       "minus one thousand two hundred thirty four point five six seven eight nine zero"},
+      {false, {false, 2, 5, 1, "two point five"}},
+      {false, {false, 0, 125, 3, "zero point one two five"}},
+      {false, {false, 21, 5, 2, "twenty one point zero five"}},
+      {true, {false, 21, 5, 2, "twenty-one point zero five"}},
+      {false, {false, 2, 50, 2, "two point five zero"}},
+      {false, {false, 1, 0, 6, "one point zero zero zero zero zero zero"}},
+      {false, {false, 0, 1234, 6, "zero point zero zero one two three four"}},
+      {false, {true, 0, 5, 1, "minus zero point five"}},
+      {false,
+       {true, 1234, 567890, 6,
+        "minus one thousand two hundred thirty four point five six seven eight nine zero"}},
   };
   for (const auto& row : rows) {
     Text_Style style;
     style.hyphens = row.hyphens;
-    const Number_Words_eng speller(style, false, Count_Noun{});
-    const Operand_Value value =
-        Operand_Value::Of_Fraction(row.negative, row.whole, row.fraction, row.places);
-    std::vector<std::string> words;
-    const std::size_t numeral = speller.Spell(value, words);
-    EXPECT_EQ(test::Joined(words), row.words);
-    EXPECT_EQ(numeral, words.size()) << row.words;
+    Expect_Words(Number_Words_eng(style, false, Count_Noun{}), row.fraction, row.fraction.words);
   }
 }
 
