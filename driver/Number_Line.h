@@ -29,10 +29,11 @@ class Input_Error : public std::exception {
 
 // How an operand is read: by the rule of its kind, each a grammar of its own. A number of the
 // report is an optional sign and the digits, 1 to 9999999999999 (driver/Number_Grammar.h); a
-// number of the words alone also takes zero and negative numbers down to -9999999999999, and
-// digits grouped by threes, and a year is such a number from 1 to 9999 (driver/Words_Grammar.h);
-// an amount is read by driver/Amount_Grammar.h, a date or a year alone by driver/Date_Grammar.h.
-// Numbers and amounts group their digits by one rule (driver/Digit_Groups.h).
+// number of the words alone also takes zero and negative numbers down to -9999999999999, digits
+// grouped by threes and a decimal fraction, and a year is a whole such number from 1 to 9999
+// (driver/Words_Grammar.h); an amount is read by driver/Amount_Grammar.h, a date or a year alone
+// by driver/Date_Grammar.h. Numbers and amounts group their digits, and find their decimal mark,
+// by one rule (driver/Digit_Groups.h).
 struct Reading {
   Operand_Kind kind = Operand_Kind::report_number;
   int no_break_space = -1;  // the byte of a no-break space in a single-byte character set
