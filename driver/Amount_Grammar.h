@@ -25,15 +25,16 @@ inline constexpr char signed_amount_message[] = "an amount has no sign; write it
 // apostrophe, or the one of '.' and ',' that is not the decimal mark. Then may come the decimal
 // mark and one or two digits, one being tenths. With both '.' and ',' the last one is the decimal
 // mark; a lone '.' or ',' before exactly three digits, after a whole part of one to three that
-// does not begin with 0, is ambiguous. A sign before the digits (+, -, or U+2212 in UTF-8, the
-// signs that the words of a number take) is refused with a message of its own, which asks for the
-// amount without it. Throws std::runtime_error with one of the messages above.
-// With `only_blanks`, it says whether there was nothing but white space, which is no amount
-// either.
+// does not begin with 0, is ambiguous. A `mark` of --decimal-mark is the decimal mark wherever
+// it stands last, the other one then grouping (Digit_Run::Reading_By). A sign before the digits
+// (+, -, or U+2212 in UTF-8, the signs that the words of a number take) is refused with a message
+// of its own, which asks for the amount without it. Throws std::runtime_error with one of the
+// messages above. With `only_blanks`, it says whether there was nothing but white space, which is
+// no amount either.
 template <class Next>
-Amount Read_Amount(Next next, int end, int no_break_space = -1, bool* only_blanks = nullptr) {
+Amount Read_Amount(Next next, int end, int no_break_space = -1, bool* only_blanks = nullptr,
+                   Decimal_Mark mark = Decimal_Mark::either) {
   const auto refuse = [](const char* message) { throw std::runtime_error(message); };
-  using Kind = Group_Separator;
 
   int c = next();
   while (Space_Before(c)) c = next();
@@ -52,17 +53,11 @@ Amount Read_Amount(Next next, int end, int no_break_space = -1, bool* only_blank
 
   // The last separator is the decimal mark where it is a dot or a comma that the separators
   // before it, of one other kind, do not repeat: "1234.56", "1 234,56", "1,234.56". The others
-  // group the whole part, all of one kind: "1.234.567" has no decimals.
-  bool decimal = false;
-  if ((run.last == Kind::dot || run.last == Kind::comma) && run.before != run.last) {
-    if (run.before == Kind::mixed) refuse(not_an_amount_message);
-    if (run.separators == 1 && run.last_digits == 3 && run.first_digits <= 3 && !run.leading_zero) {
-      refuse(ambiguous_amount_message);
-    }
-    decimal = true;
-  } else if (!run.One_Kind()) {
-    refuse(not_an_amount_message);
-  }
+  // group the whole part, all of one kind: "1.234.567" has no decimals. A named mark settles it.
+  const Decimal_Reading reading = run.Reading_By(mark);
+  if (reading == Decimal_Reading::malformed) refuse(not_an_amount_message);
+  if (reading == Decimal_Reading::ambiguous) refuse(ambiguous_amount_message);
+  const bool decimal = reading == Decimal_Reading::decimal;
   if (!(decimal ? run.Grouped_Before_Last() : run.Grouped())) refuse(not_an_amount_message);
   if (decimal && run.last_digits > 2) refuse(amount_decimals_message);
   Amount amount;

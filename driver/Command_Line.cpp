@@ -407,7 +407,7 @@ class Parser {
       case Option::gender:
         if (!Named_Value(typed, gender_names, grammar.gender)) Refuse_Value(option, value);
         plural_typed = value;
-        gender_given = true;
+        command.options.gender_given = true;
         break;
       case Option::grammatical_case:
         if (!Named_Value(typed, case_names, grammar.grammatical_case)) Refuse_Value(option, value);
@@ -476,7 +476,7 @@ class Parser {
     if (amount && grammar.ordinal) {
       return Refuse("an amount has no ordinal; leave out -o.", "", "");
     }
-    if (amount && gender_given) {
+    if (amount && command.options.gender_given) {
       return Refuse("an amount takes its gender from its currency; leave out -g.", "", "");
     }
     // A date's words are ordinals of their own genders; an operand is of one kind.
@@ -485,7 +485,7 @@ class Parser {
                                                  [this](Kind kind) { return Asked(kind); });
       if (own_kinds_asked > 1) return Refuse(Choose_One_Message(), "", "");
       if (grammar.ordinal) return Refuse("a date is already ordinal; leave out -o.", "", "");
-      if (gender_given) {
+      if (command.options.gender_given) {
         return Refuse("a date takes its genders from its words; leave out -g.", "", "");
       }
     }
@@ -515,6 +515,10 @@ class Parser {
     if (percent) {
       if (amount) return Refuse("an amount is no percent; leave out --percent.", "", "");
       if (date) return Refuse("a date is no percent; leave out --percent.", "", "");
+      // Its count is a cardinal in the gender of процент, as an amount's is in its currency's.
+      if (options.gender_given) {
+        return Refuse("a percent takes its gender from its noun; leave out -g.", "", "");
+      }
     }
     if (!noun_given) {
       if (percent && options.grammar.animate) {
@@ -633,7 +637,6 @@ class Parser {
   bool version = false;
   bool options_ended = false;
   std::string plural_typed;  // the last gender's value, as typed
-  bool gender_given = false;
   std::string noun_typed;  // the last value of --noun, as typed
   bool noun_given = false;
   bool asked[operand_kind_count] = {};  // by the kind of operand: whether an option asked for it

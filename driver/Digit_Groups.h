@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "driver/Report_Options.h"
+
 namespace numwords {
 
 // What the rules of a number's, an amount's and a date's line share: the blanks around what a
@@ -65,6 +67,12 @@ Group_Separator Read_Group_Separator(int& c, Next& next, int no_break_space) {
   return kind;
 }
 
+// What the separators of a run of digits are, by the decimal mark: `whole`, none, or those that
+// group a whole number, all of one kind; `decimal`, the last is the decimal mark, the others of
+// one other kind; `ambiguous`, a lone dot or comma that may group or be the decimal mark;
+// `malformed`, separators that can be neither.
+enum class Decimal_Reading : std::uint8_t { whole, decimal, ambiguous, malformed };
+
 // A run of digits that may be grouped by threes, as Read takes it: a digit, then digits and
 // separators, each separator followed by a digit. Its groups are the digits between separators;
 // whether they are grouped as a number writes them, and which separators stand between them, is
@@ -81,8 +89,9 @@ struct Digit_Run {
   bool leading_zero = false;  // the first digit is 0
   bool middle_threes = true;  // every group between the first and the last has three digits
   bool well_formed = true;    // no separator was broken or ended the run
-  Group_Separator last = Group_Separator::none;    // the last separator
-  Group_Separator before = Group_Separator::none;  // the kind of all those before it, or mixed
+  Group_Separator last = Group_Separator::none;      // the last separator
+  Group_Separator before = Group_Separator::none;    // the kind of all those before it, or mixed
+  Group_Separator trailing = Group_Separator::none;  // the one that ended the run, not well formed
 
   // Reads the run that begins with the digit `c`, from `next()`, as Read_Group_Separator reads
   // its separators: `c` is then the byte after the run. A separator that is broken, or that no
@@ -101,6 +110,7 @@ struct Digit_Run {
       const Group_Separator kind = Read_Group_Separator(c, next, no_break_space);
       if (kind == Group_Separator::none) return;
       if (kind == Group_Separator::broken || !Is_Digit(c)) {
+        trailing = kind;
         well_formed = false;
         return;
       }
@@ -126,6 +136,26 @@ struct Digit_Run {
 
   // Whether the groups before the last separator are, the digits after it being a decimal part.
   bool Grouped_Before_Last() const { return separators <= 1 || Grouped_Head(); }
+
+  // Where the decimal mark is, for numbers and amounts alike. A named mark is the decimal one
+  // wherever it stands last, and groups nothing. Either mark is the decimal one where it stands
+  // last after separators of one other kind, or none: a lone one before exactly three digits,
+  // after a whole part of one to three digits that does not begin with 0, could group thousands
+  // too ("1,125"), and is ambiguous.
+  Decimal_Reading Reading_By(Decimal_Mark mark) const {
+    if (before == Group_Separator::mixed) return Decimal_Reading::malformed;
+    if (mark != Decimal_Mark::either) {
+      const Group_Separator named =
+          mark == Decimal_Mark::comma ? Group_Separator::comma : Group_Separator::dot;
+      if (before == named) return Decimal_Reading::malformed;
+      if (last == named) return Decimal_Reading::decimal;
+    } else if ((last == Group_Separator::dot || last == Group_Separator::comma) && before != last) {
+      const bool ambiguous =
+          separators == 1 && last_digits == 3 && first_digits <= 3 && !leading_zero;
+      return ambiguous ? Decimal_Reading::ambiguous : Decimal_Reading::decimal;
+    }
+    return One_Kind() ? Decimal_Reading::whole : Decimal_Reading::malformed;
+  }
 
  private:
   bool Grouped_Head() const { return first_digits <= 3 && !leading_zero && middle_threes; }

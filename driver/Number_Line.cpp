@@ -24,6 +24,16 @@ void Check_Noun_Form(const Operand_Value& value, const Reading& reading) {
   if (refusal != nullptr) throw std::runtime_error(refusal);
 }
 
+// The rule of a number of the words alone that `reading` asks for.
+Words_Rule Words_Rule_Of(const Reading& reading) {
+  Words_Rule rule;
+  rule.no_break_space = reading.no_break_space;
+  rule.decimal_mark = reading.decimal_mark;
+  rule.fraction_refusal = reading.fraction_refusal;
+  rule.percent = reading.percent;
+  return rule;
+}
+
 // What `reading` asks for, from `next()`, which gives one byte (0 to 255) after another and then
 // end_of_input, each kind by its own rule.
 template <class Next>
@@ -36,10 +46,10 @@ Operand_Value Read_Operand(Next next, const Reading& reading, bool* only_blanks 
       value.number = Read_Report_Number(next, end, only_blanks);
       break;
     case Operand_Kind::words:
-      value.number = Read_Words_Number(next, end, no_break_space, only_blanks);
+      value = Read_Words_Value(next, end, Words_Rule_Of(reading), only_blanks);
       break;
     case Operand_Kind::amount:
-      value.amount = Read_Amount(next, end, no_break_space, only_blanks);
+      value.amount = Read_Amount(next, end, no_break_space, only_blanks, reading.decimal_mark);
       break;
     case Operand_Kind::date:
       value.date = Read_Date(next, end, only_blanks);
@@ -192,6 +202,14 @@ Reading Reading_Of(const Report_Options& options) {
       reading.noun_lacks_forms = true;
     }
   }
+  reading.decimal_mark = options.decimal_mark;
+  // A fraction's whole part and numerator are cardinals, always feminine (одна целая).
+  if (options.grammar.ordinal) {
+    reading.fraction_refusal = fraction_ordinal_message;
+  } else if (options.gender_given) {
+    reading.fraction_refusal = fraction_gender_message;
+  }
+  reading.percent = options.number_form.noun.kind == Count_Noun::Kind::percent;
   return reading;
 }
 

@@ -30,13 +30,19 @@ class Input_Error : public std::exception {
 
 // How an operand is read: by the rule of its kind, each a grammar of its own. A number of the
 // report is an optional sign and the digits, 1 to 9999999999999 (driver/Number_Grammar.h); a
-// number of the words alone also takes zero and negative numbers down to -9999999999999, and
-// digits grouped by threes, and a year is such a number from 1 to 9999 (driver/Words_Grammar.h);
-// an amount is read by driver/Amount_Grammar.h, a date or a year alone by driver/Date_Grammar.h.
-// Numbers and amounts group their digits by one rule (driver/Digit_Groups.h).
+// number of the words alone also takes zero and negative numbers down to -9999999999999, digits
+// grouped by threes and a decimal fraction, and a year is a whole such number from 1 to 9999
+// (driver/Words_Grammar.h); an amount is read by driver/Amount_Grammar.h, a date or a year alone
+// by driver/Date_Grammar.h. Numbers and amounts group their digits, and find their decimal mark,
+// by one rule (driver/Digit_Groups.h).
 struct Reading {
   Operand_Kind kind = Operand_Kind::report_number;
   int no_break_space = -1;  // the byte of a no-break space in a single-byte character set
+  Decimal_Mark decimal_mark = Decimal_Mark::either;  // of numbers of the words alone and amounts
+  // Of a number of the words alone: the refusal of a decimal fraction, whose words are neither
+  // ordinal nor of a gender chosen, or nullptr; and whether a percent sign may follow it.
+  const char* fraction_refusal = nullptr;
+  bool percent = false;
   // Of a number of the words alone that counts a Russian noun of --noun, by the class of the
   // count (declension_rus::Count_Class): the refusal of a count whose form the noun lacks, or
   // nullptr. A count so refused is refused as a number, whatever its words would be.
@@ -45,8 +51,9 @@ struct Reading {
 };
 
 // How the operands that `options` ask for are read: their kind, but for the report's numbers
-// the no-break space that the user's character set writes, and the counts that a noun of the
-// user's own lacks the forms of.
+// the no-break space that the user's character set writes, the decimal mark, the fractions and
+// the percent sign of the options, and the counts that a noun of the user's own lacks the forms
+// of.
 Reading Reading_Of(const Report_Options& options);
 
 // Reads the dialogue's line from `in`: a byte-order mark at the input's start, empty lines and

@@ -36,6 +36,7 @@ struct Report_Options {
   Operand_Kind kind;
   // Of the words: the numeral's grammar, of which an amount and a date take the case alone.
   Numeral_Grammar grammar;
+  bool gender_given = false;  // whether -g named it, a gender that a fraction's words never take
   Text_Style style;
   Amount_Form amount_form;  // of an amount
   Number_Form number_form;  // of a number or an amount

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "english/Fraction_Words_eng.h"
 #include "english/Numeral_Forms_eng.h"
 #include "translator/Number_Form.h"
 #include "translator/Speller.h"
@@ -24,7 +25,8 @@ class Number_Words_eng : public Speller {
   std::size_t Spell(const Operand_Value& value, std::vector<std::string>& words) const override;
 
  private:
-  Numeral_Forms_eng whole;  // a whole number's numeral
+  Numeral_Forms_eng whole;      // a whole number's numeral
+  Fraction_Words_eng fraction;  // a decimal fraction's words
   bool ordinal;
   // The noun's singular and plural, each with its space, in Windows-1251; empty for no noun.
   std::string singular;

@@ -150,6 +150,22 @@ Noun_Form Counted_Noun(Count_Class count_class, Grammatical_Case grammatical_cas
   return {false, grammatical_case};
 }
 
+const Noun whole_part = {Gender::feminine,
+                         {"целая", "целой", "целой", "целую", "целой", "целой"},
+                         {"целые", "целых", "целым", "целые", "целыми", "целых"}};
+
+const Ordinal_Stem denominators[6] = {
+    {"десят", Ending::hard},        {"сот", Ending::hard},       {"тысячн", Ending::hard},
+    {"десятитысячн", Ending::hard}, {"стотысячн", Ending::hard}, {"миллионн", Ending::hard},
+};
+
+Noun_Form Fraction_Part_Form(std::int64_t count, Grammatical_Case grammatical_case) {
+  Noun_Form form = Counted_Noun(Count_Class_Of(count), grammatical_case);
+  // The singular of another case than the one asked is the noun's genitive after 2 to 4.
+  if (form.grammatical_case != grammatical_case) form.plural = true;
+  return form;
+}
+
 const Ordinal_Stem unit_ordinals[9] = {
     {"перв", Ending::hard},      {"втор", Ending::stressed},  {"трет", Ending::third},
     {"четвёрт", Ending::hard},   {"пят", Ending::hard},       {"шест", Ending::stressed},
@@ -207,6 +223,11 @@ std::string Spelled(const std::string& word, bool yo) {
 
 std::string Windows_1251_Word(const std::string& word, bool yo, const char* after) {
   return Windows_1251_From_Utf8(Spelled(word, yo) + after);
+}
+
+std::string With_Ending(const Ordinal_Stem& stem, int gender_index, int case_index) {
+  const auto ending = static_cast<std::size_t>(stem.ending);
+  return std::string(stem.stem) + endings[ending][gender_index][case_index];
 }
 
 Ordinal_Stem Hundred_Ordinal(std::size_t i) {

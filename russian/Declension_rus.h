@@ -139,6 +139,21 @@ Ordinal_Stem Hundred_Ordinal(std::size_t i);
 // The endings of a kind, by gender (masculine, feminine, neuter, plural) and case.
 extern const Case_Row endings[3][4];
 
+// The ordinal of `stem` with its ending of the gender and the case, indexes as of `endings`.
+std::string With_Ending(const Ordinal_Stem& stem, int gender_index, int case_index);
+
+// The words of a decimal fraction: целая after its whole part, an adjective that stands for a
+// feminine noun ("две целых"), and after the numerator the ordinal stem of the denominator,
+// index the digits after the mark less 1, десятая to миллионная, of a hard adjective's feminine
+// and plural endings.
+extern const Noun whole_part;
+extern const Ordinal_Stem denominators[6];
+
+// Which form of целая and of a denominator follows a count in a case: as Counted_Noun has it,
+// but after 2 to 4 the genitive plural too, which these adjectives take ("две целых", "три
+// десятых"), where a noun takes the genitive singular.
+Noun_Form Fraction_Part_Form(std::int64_t count, Grammatical_Case grammatical_case);
+
 // The form that a count takes inside a fused ordinal ("двадцати" + "одно" + "тысячный"), for one
 // of the rows of units, teens, tens and hundreds above: its genitive, but одно, девяносто and сто.
 const char* Combining_Form(const Case_Row& row);

@@ -19,7 +19,7 @@ std::string Counted_Form(const table::Noun& noun, table::Count_Class count_class
 
 Number_Words_rus::Number_Words_rus(const Numeral_Grammar& grammar, const Text_Style& style,
                                    const Count_Noun& noun)
-    : whole(grammar, style), ordinal(grammar.ordinal) {
+    : whole(grammar, style), fraction(grammar.grammatical_case, style), ordinal(grammar.ordinal) {
   const Own_Noun_rus own(noun.forms, grammar.grammatical_case);
   for (std::size_t i = 0; i < table::count_class_count; ++i) {
     const auto count_class = static_cast<table::Count_Class>(i);
@@ -39,7 +39,8 @@ Number_Words_rus::Number_Words_rus(const Numeral_Grammar& grammar, const Text_St
 
 std::size_t Number_Words_rus::Spell(const Operand_Value& value,
                                     std::vector<std::string>& words) const {
-  const std::size_t numeral_words = whole.Spell(value, words);
+  const std::size_t numeral_words =
+      value.Has_Fraction() ? fraction.Spell(value, words) : whole.Spell(value, words);
   const table::Count_Class count_class =
       ordinal ? table::Count_Class::one : table::Count_Class_Of(value.number, value.Has_Fraction());
   const std::string& noun = noun_forms[static_cast<std::size_t>(count_class)];

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "russian/Declension_rus.h"
+#include "russian/Fraction_Words_rus.h"
 #include "russian/Numeral_Forms_rus.h"
 #include "translator/Number_Form.h"
 #include "translator/Numeral_Grammar.h"
@@ -20,14 +21,14 @@ namespace numwords {
 // первый день"). Its words are Windows-1251, made once.
 class Number_Words_rus : public Speller {
  public:
-  Number_Words_rus(const Numeral_Grammar& grammar, const Text_Style& style,
-                   const Count_Noun& noun);
+  Number_Words_rus(const Numeral_Grammar& grammar, const Text_Style& style, const Count_Noun& noun);
 
   // The numeral's words, then the noun's.
   std::size_t Spell(const Operand_Value& value, std::vector<std::string>& words) const override;
 
  private:
-  Numeral_Forms_rus whole;  // a whole number's numeral
+  Numeral_Forms_rus whole;      // a whole number's numeral
+  Fraction_Words_rus fraction;  // a decimal fraction's words
   bool ordinal;
   // By the class of the count, the noun's form with its space; empty for no noun, and for a
   // form that the user's noun lacks, whose numbers are refused as they are read.

@@ -39,18 +39,12 @@ Word_Table Own_Units(Gender gender, int case_index, bool animate, bool yo) {
   return Words(words, yo);
 }
 
-// Each stem with its ending of the gender and case.
-std::string With_Ending(const table::Ordinal_Stem& stem, int gender_index, int case_index) {
-  const auto ending = static_cast<std::size_t>(stem.ending);
-  return std::string(stem.stem) + table::endings[ending][gender_index][case_index];
-}
-
 template <std::size_t count>
 Word_Table Ordinals(const table::Ordinal_Stem (&stems)[count], int gender_index, int case_index,
                     bool yo) {
   std::vector<std::string> words;
   for (const table::Ordinal_Stem& stem : stems) {
-    words.push_back(With_Ending(stem, gender_index, case_index));
+    words.push_back(table::With_Ending(stem, gender_index, case_index));
   }
   return Words(words, yo);
 }
@@ -112,8 +106,8 @@ Grammatical_Case Ending_Case(const Numeral_Grammar& grammar) {
 std::string Zero_Word(const Numeral_Grammar& grammar, bool yo) {
   const int case_index = static_cast<int>(Ending_Case(grammar));
   if (!grammar.ordinal) return table::Windows_1251_Word(table::zero[case_index], yo);
-  return table::Windows_1251_Word(With_Ending({table::zero_ordinal, table::Ending::stressed},
-                                              static_cast<int>(grammar.gender), case_index),
+  return table::Windows_1251_Word(table::With_Ending({table::zero_ordinal, table::Ending::stressed},
+                                                     static_cast<int>(grammar.gender), case_index),
                                   yo);
 }
 
@@ -156,7 +150,7 @@ Numeral_Forms_rus::Numeral_Forms_rus(const Numeral_Grammar& grammar, const Text_
   std::vector<std::string> hundreds;
   hundreds.reserve(9);
   for (std::size_t i = 0; i < 9; ++i) {
-    hundreds.push_back(With_Ending(table::Hundred_Ordinal(i), gender_index, case_index));
+    hundreds.push_back(table::With_Ending(table::Hundred_Ordinal(i), gender_index, case_index));
   }
   ordinals.hundreds = Words(hundreds, yo);
   ordinals.scales = Ordinals(table::scale_ordinals, gender_index, case_index, yo);

@@ -420,6 +420,8 @@ TEST(Command_Line, AWrongOptionRefusesTheWholeCommandLine) {
       {{"--year", "--brackets", "1"}, "a date has no digits in brackets; leave out --brackets.[]"},
       {{"--percent", "-a", "1"}, "an amount is no percent; leave out --percent.[]"},
       {{"--date", "--percent", "1"}, "a date is no percent; leave out --percent.[]"},
+      {{"-g", "f", "--percent", "21"},
+       "a percent takes its gender from its noun; leave out -g.[]"},
       {{"--percent", "-c", "acc", "--animate", "1"},
        "a percent is not animate; leave out --animate.[]"},
       {{"--noun=a,b", "-l", "en", "-a", "1"},

@@ -1216,7 +1216,7 @@ TEST(End_To_End, EachKindOfOperandAndTheOptionsThatChooseIt) {
     std::string err;
     int status;
   } cases[] = {
-      // Each kind alone: 5 is a year, and no date; 1234.56 an amount, and no whole number.
+      // Each kind alone: 5 is a year, and no date; 1234.56 an amount, or a decimal fraction.
       {{"25"}, "", Reports({report_25}), "", 0},
       {{"-w", "25"}, "", "двадцать пять\ntwenty five\n", "", 0},
       {{"-a", "1234.56"}, "", amount, "", 0},
@@ -1227,7 +1227,12 @@ TEST(End_To_End, EachKindOfOperandAndTheOptionsThatChooseIt) {
        "\n\n",
        "numwords: '5': not a date; write 2026-12-21 or 21.12.2026.\n",
        1},
-      {{"-w", "1234.56"}, "", "\n\n", Argument_Refused("1234.56", not_digits_line), 1},
+      {{"-w", "1234.56"},
+       "",
+       "одна тысяча двести тридцать четыре целых пятьдесят шесть сотых\n"
+       "one thousand two hundred thirty four point five six\n",
+       "",
+       0},
       // -w and another kind: the other one.
       {{"-w", "-a", "1234.56"}, "", amount, "", 0},
       {{"-a", "-w", "1234.56"}, "", amount, "", 0},

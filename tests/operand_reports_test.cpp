@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/Words_Grammar.h"
 #include "tests/Console_Bytes.h"
 #include "tests/Expected_Blocks.h"
 #include "tests/Test_Inputs.h"
@@ -279,7 +280,7 @@ TEST(Report_Operands, LinesOfStandardInput) {
        "\n\n",
        Line_Refused(3, "10000000000000", test::size_line) +
            Line_Refused(4, "25 26", test::not_digits_line) +
-           Line_Refused(7, "1.000", test::not_digits_line) +
+           Line_Refused(7, "1.000", ambiguous_dot_message) +
            Line_Refused(8, "1,000 000", test::not_digits_line)},
       {"the text cut at 80 bytes",
        {standard_input},

@@ -79,10 +79,7 @@ TEST(Words_Grammar, RefusesEveryOtherNumber) {
        not_digits_message},
       {"12abc", not_digits_message},
       {"25 26", not_digits_message},
-      {"2.5", not_digits_message},
-      {"1.000", not_digits_message},
-      {"1 000.5", not_digits_message},
-      {"1,00", not_digits_message},
+      {"1.000", ambiguous_dot_message},
       {"1,000'000", not_digits_message},
       // A byte of a no-break space that is not the locale's.
       {"1\xa0"

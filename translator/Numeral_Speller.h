@@ -26,6 +26,9 @@ class Numeral_Speller : public Speller {
   // Appends the words of `number` to `words`, as Spell does.
   void Append_Number(std::int64_t number, std::vector<std::string>& words) const;
 
+  // The word of a minus sign, with its space, for a sign that stands apart from a number.
+  const std::string& Minus() const { return minus; }
+
  protected:
   // The words of zero and of a minus sign in the form, each with its space.
   Numeral_Speller(std::string zero_word, std::string minus_word);
