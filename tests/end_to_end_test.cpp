@@ -1529,18 +1529,14 @@ INSTANTIATE_TEST_SUITE_P(End_To_End, Ten_Million_Numbers,
                                          Mode{"Amounts", {"-a", "-"}}),
                          [](const testing::TestParamInfo<Mode>& mode) { return mode.param.name; });
 
-// The forms of a contract: an amount with its digits in brackets before its words.
+// The forms of a contract and of a count: an amount with its digits in brackets before its
+// words, and decimal fractions in the words alone ("1234,56").
 INSTANTIATE_TEST_SUITE_P(Contract_Forms, Ten_Million_Numbers,
                          testing::Values(Mode{"BracketedAmounts",
-                                              {"--brackets", "-a", "-l", "ru", "-"}}),
-                         [](const testing::TestParamInfo<Mode>& mode) { return mode.param.name; });
-
-// Decimal fractions in the words alone ("1234,56"), disabled while the words refuse them: the
-// test process would hold ten million refusals from standard error. Their name without
-// DISABLED_ runs them.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Fractions, Ten_Million_Numbers,
-                         testing::Values(Mode{
-                             "RussianFractionWords", {"-w", "-l", "ru", "-"}, "1234,56\n"}),
+                                              {"--brackets", "-a", "-l", "ru", "-"}},
+                                         Mode{"RussianFractionWords",
+                                              {"-w", "-l", "ru", "-"},
+                                              "1234,56\n"}),
                          [](const testing::TestParamInfo<Mode>& mode) { return mode.param.name; });
 
 // No line is held whole, and no count of lines adds up: one line of 100 MB, and two million
