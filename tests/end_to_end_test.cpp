@@ -1085,7 +1085,6 @@ TEST(End_To_End, AYearGroupedByTheLocalesNoBreakSpace) {
 // among numbers and twice, and "-" after "--", which is a number.
 TEST(End_To_End, NumbersFromStandardInput) {
   const std::string long_line(120, '9');
-  const std::string minus_sign = "\u2212";
   const std::string no_sign = "an amount has no sign; write it without one.";
   const struct {
     const char* name;
@@ -1122,13 +1121,14 @@ TEST(End_To_End, NumbersFromStandardInput) {
            Line_Refused(3, "1.005", numwords::ambiguous_amount_message) +
            Line_Refused(4, "99999999999999", numwords::amount_above_message) +
            Line_Refused(5, "1,2345", numwords::amount_decimals_message)},
+      // (The minus sign U+2212, which a console's code page may lack, is the grammar's test's.)
       {"signed amounts, each with its line",
        {"-a", "-l", "ru", "-5", "-", "+7"},
-       "-12,50\n+1 234\n" + minus_sign + "3\n-\n8\n",
-       "\n\n\n\n\nВосемь рублей 00 копеек\n\n",
+       "-12,50\n+1 234\n-\n8\n",
+       "\n\n\n\nВосемь рублей 00 копеек\n\n",
        Argument_Refused("-5", no_sign) + Line_Refused(1, "-12,50", no_sign) +
-           Line_Refused(2, "+1 234", no_sign) + Line_Refused(3, minus_sign + "3", no_sign) +
-           Line_Refused(4, "-", numwords::not_an_amount_message) + Argument_Refused("+7", no_sign)},
+           Line_Refused(2, "+1 234", no_sign) +
+           Line_Refused(3, "-", numwords::not_an_amount_message) + Argument_Refused("+7", no_sign)},
       {"refused lines",
        {"-w", "-l", "en", "-"},
        "1\n0x\n\nabc\n" + long_line + "\n3\n",
