@@ -18,6 +18,13 @@ Windows_1251_Forms& Forms() {
   return forms;
 }
 
+// Into the stream's buffer, as write puts it there, but without write's sentry around it, which
+// costs the words of a number alone a measurable share (bench/README.md). As write does, a
+// stream that is not good is left as it is.
+void Put(std::ostream& out, const char* bytes, std::streamsize length) {
+  if (out.good() && out.rdbuf()->sputn(bytes, length) != length) out.setstate(std::ios::badbit);
+}
+
 // Writes `texts` one after another, converted, with one write; nothing at all, and failbit, when
 // a byte of any has no character, so that a line is never cut short at a bad byte.
 void Write_Converted(std::ostream& out, const std::string* texts, std::size_t count) {
@@ -48,13 +55,31 @@ void Write_Converted(std::ostream& out, const std::string* texts, std::size_t co
       }
     }
   }
-  // Into the stream's buffer, as write puts it there, but without write's sentry around it, which
-  // costs the words of a number alone a measurable share (bench/README.md). As write does, a
-  // stream that is not good is left as it is.
-  const std::streamsize length = end - converted;
-  if (out.good() && out.rdbuf()->sputn(converted, length) != length) {
-    out.setstate(std::ios::badbit);
+  Put(out, converted, end - converted);
+}
+
+// Whether every byte of `text` is ASCII, the same in the character sets of terminals.
+bool Ascii(const std::string& text) {
+  for (const char byte : text) {
+    if (static_cast<unsigned char>(byte) >= 0x80) return false;
   }
+  return true;
+}
+
+// `utf8_text` in the locale's character set, each character that the set lacks as '?'.
+std::string In_Locale_Set(const std::string& utf8_text) {
+  std::string converted;
+  for (std::size_t i = 0; i < utf8_text.size();) {
+    const auto lead = static_cast<unsigned char>(utf8_text[i]);
+    if (lead < 0x80) {
+      converted += utf8_text[i++];
+      continue;
+    }
+    const std::size_t size = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    converted += Forms().Utf8_Form(utf8_text.substr(i, size));
+    i += size;
+  }
+  return converted;
 }
 
 // What the user typed, shown safely. It is in the locale's character set, and so are the escapes
@@ -73,6 +98,16 @@ void Console_Write(std::ostream& out, const std::string& windows_1251_text) {
 
 void Console_Write(std::ostream& out, const std::vector<std::string>& windows_1251_texts) {
   Write_Converted(out, windows_1251_texts.data(), windows_1251_texts.size());
+}
+
+void Console_Write_Utf8(std::ostream& out, const std::string& utf8_text) {
+  // ASCII alone reads no locale, as Console_Write's English does not.
+  if (Ascii(utf8_text) || Locale_Character_Set() == "UTF-8") {
+    Put(out, utf8_text.data(), static_cast<std::streamsize>(utf8_text.size()));
+    return;
+  }
+  const std::string converted = In_Locale_Set(utf8_text);
+  Put(out, converted.data(), static_cast<std::streamsize>(converted.size()));
 }
 
 void Console_Write_Argument(std::ostream& out, const std::string& argument) {

@@ -95,6 +95,10 @@ void Console_Write(std::ostream& out, const std::vector<std::string>& windows_12
   Console_Write(out, text);
 }
 
+void Console_Write_Utf8(std::ostream& out, const std::string& utf8_text) {
+  Write_From(out, CP_UTF8, utf8_text, true);
+}
+
 void Console_Write_Argument(std::ostream& out, const std::string& argument) {
   Write_Quoted(out, CP_UTF8, argument, quoted_bytes);
 }
