@@ -22,10 +22,11 @@ void Console_Write(std::ostream& out, const std::string& windows_1251_text);
 void Console_Write(std::ostream& out, const std::vector<std::string>& windows_1251_texts);
 
 // Writes a UTF-8 text of the program's own, such as the digits of --brackets grouped by U+202F,
-// which has no Windows-1251 form, where Console_Write writes: in the locale's character set on
-// POSIX systems, UTF-16 to a Windows console and its code page or UTF-8 to anything else, each
-// character that the set lacks as '?'. A text of ASCII alone goes out as it is.
-void Console_Write_Utf8(std::ostream& out, const std::string& utf8_text);
+// which has no Windows-1251 form, and then Windows-1251 texts, as Console_Write writes their
+// concatenation and with one write: each character of `utf8_lead` that the output's character
+// set lacks as '?', and nothing at all when a byte of the texts has no character.
+void Console_Write_With_Lead(std::ostream& out, const std::string& utf8_lead,
+                             const std::vector<std::string>& windows_1251_texts);
 
 // The most bytes of what the user typed that a quote of it shows: an argument, an option, an
 // option's value, a line of standard input.

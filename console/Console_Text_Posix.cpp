@@ -1,4 +1,5 @@
 // On POSIX systems the terminal takes the character set of the user's locale.
+#include <algorithm>
 #include <stdexcept>
 
 #include "console/Character_Set_Decoder.h"
@@ -18,52 +19,12 @@ Windows_1251_Forms& Forms() {
   return forms;
 }
 
-// Into the stream's buffer, as write puts it there, but without write's sentry around it, which
-// costs the words of a number alone a measurable share (bench/README.md). As write does, a
-// stream that is not good is left as it is.
-void Put(std::ostream& out, const char* bytes, std::streamsize length) {
-  if (out.good() && out.rdbuf()->sputn(bytes, length) != length) out.setstate(std::ios::badbit);
-}
-
-// Writes `texts` one after another, converted, with one write; nothing at all, and failbit, when
-// a byte of any has no character, so that a line is never cut short at a bad byte.
-void Write_Converted(std::ostream& out, const std::string* texts, std::size_t count) {
-  Windows_1251_Forms* forms = nullptr;
-  std::size_t size = 0;
-  for (std::size_t i = 0; i < count; ++i) size += texts[i].size();
-  // A form's room for each byte: on the stack for a line of the report.
-  const std::size_t room = Windows_1251_Forms::longest_form * size;
-  char on_stack[1024];
-  std::string on_heap;
-  char* converted = on_stack;
-  if (room > sizeof on_stack) {
-    on_heap.resize(room);
-    converted = &on_heap[0];
-  }
-  char* end = converted;
-  for (std::size_t i = 0; i < count; ++i) {
-    for (const char byte : texts[i]) {
-      // ASCII is the same in the character sets of terminals.
-      if (static_cast<unsigned char>(byte) < 0x80) {
-        *end++ = byte;
-        continue;
-      }
-      if (forms == nullptr) forms = &Forms();
-      if (!forms->Append(static_cast<unsigned char>(byte), end)) {
-        out.setstate(std::ios::failbit);
-        return;
-      }
-    }
-  }
-  Put(out, converted, end - converted);
-}
-
 // Whether every byte of `text` is ASCII, the same in the character sets of terminals.
 bool Ascii(const std::string& text) {
-  for (const char byte : text) {
-    if (static_cast<unsigned char>(byte) >= 0x80) return false;
-  }
-  return true;
+  // Every byte's high bit at once, without a branch a byte.
+  unsigned bits = 0;
+  for (const char byte : text) bits |= static_cast<unsigned char>(byte);
+  return bits < 0x80;
 }
 
 // `utf8_text` in the locale's character set, each character that the set lacks as '?'.
@@ -82,6 +43,54 @@ std::string In_Locale_Set(const std::string& utf8_text) {
   return converted;
 }
 
+// No text before the texts that Write_Converted converts: the words alone pay nothing for a lead.
+struct No_Lead {
+  static const char* data() { return nullptr; }
+  static std::size_t size() { return 0; }
+};
+
+// Writes `lead`, a std::string already in the locale's character set or No_Lead, and `texts` one
+// after another, converted, with one write; nothing at all, and failbit, when a byte of any text
+// has no character, so that a line is never cut short at a bad byte.
+template <class Lead>
+void Write_Converted(std::ostream& out, const Lead& lead, const std::string* texts,
+                     std::size_t count) {
+  Windows_1251_Forms* forms = nullptr;
+  std::size_t size = 0;
+  for (std::size_t i = 0; i < count; ++i) size += texts[i].size();
+  // A form's room for each byte: on the stack for a line of the report.
+  const std::size_t room = lead.size() + Windows_1251_Forms::longest_form * size;
+  char on_stack[1024];
+  std::string on_heap;
+  char* converted = on_stack;
+  if (room > sizeof on_stack) {
+    on_heap.resize(room);
+    converted = &on_heap[0];
+  }
+  char* end = std::copy(lead.data(), lead.data() + lead.size(), converted);
+  for (std::size_t i = 0; i < count; ++i) {
+    for (const char byte : texts[i]) {
+      // ASCII is the same in the character sets of terminals.
+      if (static_cast<unsigned char>(byte) < 0x80) {
+        *end++ = byte;
+        continue;
+      }
+      if (forms == nullptr) forms = &Forms();
+      if (!forms->Append(static_cast<unsigned char>(byte), end)) {
+        out.setstate(std::ios::failbit);
+        return;
+      }
+    }
+  }
+  // Into the stream's buffer, as write puts it there, but without write's sentry around it, which
+  // costs the words of a number alone a measurable share (bench/README.md). As write does, a
+  // stream that is not good is left as it is.
+  const std::streamsize length = end - converted;
+  if (out.good() && out.rdbuf()->sputn(converted, length) != length) {
+    out.setstate(std::ios::badbit);
+  }
+}
+
 // What the user typed, shown safely. It is in the locale's character set, and so are the escapes
 // that stand for some of its bytes: it goes out as it is.
 void Write_Quoted(std::ostream& out, const std::string& typed, std::size_t shown_bytes) {
@@ -93,21 +102,22 @@ void Write_Quoted(std::ostream& out, const std::string& typed, std::size_t shown
 }  // namespace
 
 void Console_Write(std::ostream& out, const std::string& windows_1251_text) {
-  Write_Converted(out, &windows_1251_text, 1);
+  Write_Converted(out, No_Lead(), &windows_1251_text, 1);
 }
 
 void Console_Write(std::ostream& out, const std::vector<std::string>& windows_1251_texts) {
-  Write_Converted(out, windows_1251_texts.data(), windows_1251_texts.size());
+  Write_Converted(out, No_Lead(), windows_1251_texts.data(), windows_1251_texts.size());
 }
 
-void Console_Write_Utf8(std::ostream& out, const std::string& utf8_text) {
-  // ASCII alone reads no locale, as Console_Write's English does not.
-  if (Ascii(utf8_text) || Locale_Character_Set() == "UTF-8") {
-    Put(out, utf8_text.data(), static_cast<std::streamsize>(utf8_text.size()));
+void Console_Write_With_Lead(std::ostream& out, const std::string& utf8_lead,
+                             const std::vector<std::string>& windows_1251_texts) {
+  // ASCII alone reads no locale, as the words of English alone do not.
+  if (Ascii(utf8_lead) || Locale_Character_Set() == "UTF-8") {
+    Write_Converted(out, utf8_lead, windows_1251_texts.data(), windows_1251_texts.size());
     return;
   }
-  const std::string converted = In_Locale_Set(utf8_text);
-  Put(out, converted.data(), static_cast<std::streamsize>(converted.size()));
+  Write_Converted(out, In_Locale_Set(utf8_lead), windows_1251_texts.data(),
+                  windows_1251_texts.size());
 }
 
 void Console_Write_Argument(std::ostream& out, const std::string& argument) {

@@ -111,10 +111,14 @@ void Words_Report::Write_Formed(std::ostream& out, const Language& language,
     std::string& last = words[numeral_words - 1];
     last.back() = ')';
     last += ' ';
-    Console_Write_Utf8(out, digits);
   }
   words.back().back() = '\n';
-  Console_Write(out, words);
+  // The digits and the words in one write, so that a line is never cut short between them.
+  if (brackets) {
+    Console_Write_With_Lead(out, digits, words);
+  } else {
+    Console_Write(out, words);
+  }
 }
 
 void Words_Report::Write_Blank(std::ostream& out) {

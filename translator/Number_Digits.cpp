@@ -1,6 +1,7 @@
 #include "translator/Number_Digits.h"
 
 #include <cstddef>
+#include <limits>
 
 namespace numwords {
 
@@ -8,16 +9,16 @@ Number_Digits Number_Digits::Russian(Digit_Group_Mark mark) {
   // In UTF-8: U+00A0 and U+202F.
   switch (mark) {
     case Digit_Group_Mark::no_break_space:
-      return {"\xC2\xA0", 5, ','};
+      return {"\xC2\xA0", 10000, ','};
     case Digit_Group_Mark::narrow_no_break_space:
-      return {"\xE2\x80\xAF", 5, ','};
+      return {"\xE2\x80\xAF", 10000, ','};
     case Digit_Group_Mark::space:
       break;
   }
-  return {" ", 5, ','};
+  return {" ", 10000, ','};
 }
 
-Number_Digits Number_Digits::English() { return {",", 4, '.'}; }
+Number_Digits Number_Digits::English() { return {",", 1000, '.'}; }
 
 void Number_Digits::Append_Number(const Operand_Value& value, std::string& text) const {
   // A fraction's sign is its own field, for "-0,5" has a whole part of 0.
@@ -35,17 +36,24 @@ void Number_Digits::Append_Number(const Operand_Value& value, std::string& text)
 }
 
 void Number_Digits::Append_Whole(std::int64_t whole, std::string& text) const {
-  const std::string digits = std::to_string(whole);
-  const auto count = static_cast<int>(digits.size());
-  if (count < grouped_digits) {
-    text += digits;
-    return;
-  }
-  for (int i = 0; i < count; ++i) {
-    // A separator before each group of three, counted from the last digit.
-    if (i > 0 && (count - i) % 3 == 0) text += separator;
-    text += digits[static_cast<std::size_t>(i)];
-  }
+  // From the last digit back, into room for the 19 digits of int64_t and their separators, and
+  // then appended at once: a line of --brackets costs little more than its words alone.
+  char room[64];
+  char* const end = room + sizeof room;
+  char* begin = end;
+  // A whole part too small to be grouped has one group that no count of digits fills.
+  const int group = whole >= grouped_from ? 3 : std::numeric_limits<int>::max();
+  int in_group = 0;
+  do {
+    if (in_group == group) {
+      for (std::size_t i = separator_size; i > 0; --i) *--begin = separator[i - 1];
+      in_group = 0;
+    }
+    *--begin = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+    ++in_group;
+  } while (whole > 0);
+  text.append(begin, static_cast<std::size_t>(end - begin));
 }
 
 }  // namespace numwords

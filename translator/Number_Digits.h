@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "translator/Number_Form.h"
@@ -28,12 +29,16 @@ class Number_Digits {
   void Append_Whole(std::int64_t whole, std::string& text) const;
 
  private:
-  Number_Digits(const char* group_separator, int grouped_from, char decimal_mark)
-      : separator(group_separator), grouped_digits(grouped_from), mark(decimal_mark) {}
+  Number_Digits(const char* group_separator, std::int64_t grouped_from_value, char decimal_mark)
+      : separator(group_separator),
+        separator_size(std::strlen(group_separator)),
+        grouped_from(grouped_from_value),
+        mark(decimal_mark) {}
 
   const char* separator;  // between the groups
-  int grouped_digits;     // the fewest digits of a whole part that is grouped
-  char mark;              // before the digits of a fraction
+  std::size_t separator_size;
+  std::int64_t grouped_from;  // the least whole part that is grouped
+  char mark;                  // before the digits of a fraction
 };
 
 }  // namespace numwords
