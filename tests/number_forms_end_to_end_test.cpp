@@ -199,6 +199,8 @@ TEST(Number_Forms, DigitGroupsInASingleByteLocale) {
     const char* value;
     std::string separator;  // as UTF-8 writes it, or '?'
   } marks[] = {{"space", " "}, {"nbsp", nbsp}, {"narrow", "?"}};
+  const std::string words =
+      " (" + capital_million_ru + ") рублей 00 копеек\n5000 (Пять тысяч) рублей 00 копеек\n";
   int tried = 0;
   for (const auto& locale : locales) {
     if (!Locale_Exists(locale.locale)) {
@@ -212,9 +214,12 @@ TEST(Number_Forms, DigitGroupsInASingleByteLocale) {
       const Run_Result result =
           Run_Numwords({"--brackets", std::string("--digit-groups=") + mark.value, "-a", "-l", "ru",
                         "1234567", "5000"});
-      const std::string& s = mark.separator;
-      const std::string expected = "1" + s + "234" + s + "567 (" + capital_million_ru +
-                                   ") рублей 00 копеек\n5000 (Пять тысяч) рублей 00 копеек\n";
+      std::string expected = "1";
+      expected += mark.separator;
+      expected += "234";
+      expected += mark.separator;
+      expected += "567";
+      expected += words;
       std::string in_set;
       EXPECT_TRUE(numwords::test::Convert(expected, locale.written, in_set));
       EXPECT_EQ(result.out, in_set);
@@ -335,8 +340,10 @@ TEST(Number_Forms, FirstLetterInEachMode) {
       const std::string line = value.letter < 0 || c.name_first
                                    ? c.automatic
                                    : With_First_Letter(c.automatic, value.letter == 1);
-      const Run_Result result = Run_Numwords(arguments, operand + "\n" + operand + "\n");
-      EXPECT_EQ(result.out, Redirected_Typed(line + "\n" + line + "\n"));
+      const std::string input = operand + "\n";
+      const std::string shown = line + "\n";
+      const Run_Result result = Run_Numwords(arguments, input + input);
+      EXPECT_EQ(result.out, Redirected_Typed(shown + shown));
       EXPECT_EQ(result.err, "");
       EXPECT_EQ(result.status, 0);
     }
