@@ -176,7 +176,8 @@ TEST(Number_Forms, BracketsInEachModeAndLanguage) {
   }
   const Run_Result date = Run_Numwords({"--brackets", "--date", "1.12.2024"});
   EXPECT_EQ(date.out, "");
-  EXPECT_EQ(date.err, "numwords: a date has no digits in brackets; leave out --brackets.\n");
+  EXPECT_EQ(date.err, Redirected_Typed(
+                          "numwords: a date has no digits in brackets; leave out --brackets.\n"));
   EXPECT_EQ(date.status, 2);
 }
 
