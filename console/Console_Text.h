@@ -21,6 +21,13 @@ void Console_Write(std::ostream& out, const std::string& windows_1251_text);
 // Writes Windows-1251 texts one after another as Console_Write writes their concatenation.
 void Console_Write(std::ostream& out, const std::vector<std::string>& windows_1251_texts);
 
+// Writes a UTF-8 text of the program's own, such as the digits of --brackets grouped by U+202F,
+// which has no Windows-1251 form, and then Windows-1251 texts, as Console_Write writes their
+// concatenation and with one write: each character of `utf8_lead` that the output's character
+// set lacks as '?', and nothing at all when a byte of the texts has no character.
+void Console_Write_With_Lead(std::ostream& out, const std::string& utf8_lead,
+                             const std::vector<std::string>& windows_1251_texts);
+
 // The most bytes of what the user typed that a quote of it shows: an argument, an option, an
 // option's value, a line of standard input.
 constexpr std::size_t quoted_bytes = 80;

@@ -1,4 +1,5 @@
 // On POSIX systems the terminal takes the character set of the user's locale.
+#include <algorithm>
 #include <stdexcept>
 
 #include "console/Character_Set_Decoder.h"
@@ -18,14 +19,47 @@ Windows_1251_Forms& Forms() {
   return forms;
 }
 
-// Writes `texts` one after another, converted, with one write; nothing at all, and failbit, when
-// a byte of any has no character, so that a line is never cut short at a bad byte.
-void Write_Converted(std::ostream& out, const std::string* texts, std::size_t count) {
+// Whether every byte of `text` is ASCII, the same in the character sets of terminals.
+bool Ascii(const std::string& text) {
+  // Every byte's high bit at once, without a branch a byte.
+  unsigned bits = 0;
+  for (const char byte : text) bits |= static_cast<unsigned char>(byte);
+  return bits < 0x80;
+}
+
+// `utf8_text` in the locale's character set, each character that the set lacks as '?'.
+std::string In_Locale_Set(const std::string& utf8_text) {
+  std::string converted;
+  for (std::size_t i = 0; i < utf8_text.size();) {
+    const auto lead = static_cast<unsigned char>(utf8_text[i]);
+    if (lead < 0x80) {
+      converted += utf8_text[i++];
+      continue;
+    }
+    const std::size_t size = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    converted += Forms().Utf8_Form(utf8_text.substr(i, size));
+    i += size;
+  }
+  return converted;
+}
+
+// No text before the texts that Write_Converted converts: the words alone pay nothing for a lead.
+struct No_Lead {
+  static const char* data() { return nullptr; }
+  static std::size_t size() { return 0; }
+};
+
+// Writes `lead`, a std::string already in the locale's character set or No_Lead, and `texts` one
+// after another, converted, with one write; nothing at all, and failbit, when a byte of any text
+// has no character, so that a line is never cut short at a bad byte.
+template <class Lead>
+void Write_Converted(std::ostream& out, const Lead& lead, const std::string* texts,
+                     std::size_t count) {
   Windows_1251_Forms* forms = nullptr;
   std::size_t size = 0;
   for (std::size_t i = 0; i < count; ++i) size += texts[i].size();
   // A form's room for each byte: on the stack for a line of the report.
-  const std::size_t room = Windows_1251_Forms::longest_form * size;
+  const std::size_t room = lead.size() + Windows_1251_Forms::longest_form * size;
   char on_stack[1024];
   std::string on_heap;
   char* converted = on_stack;
@@ -33,7 +67,7 @@ void Write_Converted(std::ostream& out, const std::string* texts, std::size_t co
     on_heap.resize(room);
     converted = &on_heap[0];
   }
-  char* end = converted;
+  char* end = std::copy(lead.data(), lead.data() + lead.size(), converted);
   for (std::size_t i = 0; i < count; ++i) {
     for (const char byte : texts[i]) {
       // ASCII is the same in the character sets of terminals.
@@ -68,11 +102,22 @@ void Write_Quoted(std::ostream& out, const std::string& typed, std::size_t shown
 }  // namespace
 
 void Console_Write(std::ostream& out, const std::string& windows_1251_text) {
-  Write_Converted(out, &windows_1251_text, 1);
+  Write_Converted(out, No_Lead(), &windows_1251_text, 1);
 }
 
 void Console_Write(std::ostream& out, const std::vector<std::string>& windows_1251_texts) {
-  Write_Converted(out, windows_1251_texts.data(), windows_1251_texts.size());
+  Write_Converted(out, No_Lead(), windows_1251_texts.data(), windows_1251_texts.size());
+}
+
+void Console_Write_With_Lead(std::ostream& out, const std::string& utf8_lead,
+                             const std::vector<std::string>& windows_1251_texts) {
+  // ASCII alone reads no locale, as the words of English alone do not.
+  if (Ascii(utf8_lead) || Locale_Character_Set() == "UTF-8") {
+    Write_Converted(out, utf8_lead, windows_1251_texts.data(), windows_1251_texts.size());
+    return;
+  }
+  Write_Converted(out, In_Locale_Set(utf8_lead), windows_1251_texts.data(),
+                  windows_1251_texts.size());
 }
 
 void Console_Write_Argument(std::ostream& out, const std::string& argument) {

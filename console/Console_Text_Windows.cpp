@@ -99,6 +99,22 @@ void Console_Write(std::ostream& out, const std::vector<std::string>& windows_12
   Console_Write(out, text);
 }
 
+void Console_Write_With_Lead(std::ostream& out, const std::string& utf8_lead,
+                             const std::vector<std::string>& windows_1251_texts) {
+  std::string text;
+  for (const std::string& piece : windows_1251_texts) text += piece;
+  std::wstring lead;
+  std::wstring words;
+  if (!Wide_From_Code_Page(CP_UTF8, utf8_lead, lead, true) ||
+      !Wide_From_Code_Page(windows_1251, text, words)) {
+    out.setstate(std::ios::failbit);
+    return;
+  }
+  // The lead's characters that the output's code page lacks become '?'; the words' letters are
+  // all in it, as Redirected_Code_Page chooses it.
+  Write_Wide(out, lead + words, true);
+}
+
 void Console_Write_Argument(std::ostream& out, const std::string& argument) {
   Write_Quoted(out, CP_UTF8, argument, quoted_bytes);
 }

@@ -30,4 +30,12 @@ bool Windows_1251_Forms::Convert(unsigned char byte) {
   return sizes[byte] != 0;
 }
 
+std::string Windows_1251_Forms::Utf8_Form(const std::string& utf8_character) {
+  std::string form;
+  if (!from_utf8.Convert(utf8_character, form) || form.empty() || form.size() > longest_form) {
+    return "?";
+  }
+  return form;
+}
+
 }  // namespace numwords

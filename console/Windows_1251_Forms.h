@@ -26,6 +26,9 @@ class Windows_1251_Forms {
   // `character_set`.
   explicit Windows_1251_Forms(const char* character_set);
 
+  // The form of one UTF-8 character, converted at each call: '?' when the set lacks it.
+  std::string Utf8_Form(const std::string& utf8_character);
+
   // Appends the form of `byte` at `end`, which has room for longest_form bytes; false, with
   // nothing appended, for a byte without a character.
   bool Append(unsigned char byte, char*& end) {

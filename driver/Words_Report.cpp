@@ -11,6 +11,7 @@
 #include "russian/Amount_Words_rus.h"
 #include "russian/Date_Words_rus.h"
 #include "russian/Number_Words_rus.h"
+#include "translator/First_Letter_Case.h"
 
 namespace numwords {
 namespace {
@@ -51,14 +52,21 @@ boost::shared_ptr<const Speller> English_Speller(const Report_Options& options) 
 
 }  // namespace
 
-Words_Report::Words_Report(const Report_Options& options) {
+Words_Report::Words_Report(const Report_Options& options)
+    : formed(options.number_form.brackets ||
+             options.number_form.first_letter != First_Letter::automatic),
+      brackets(options.number_form.brackets),
+      first_letter(options.number_form.first_letter),
+      amount(options.kind == Operand_Kind::amount) {
   if (options.Russian()) {
-    languages.push_back(
-        {Russian_Speller(options), "Can't translate input decimal value in russian language."});
+    languages.push_back({Russian_Speller(options),
+                         "Can't translate input decimal value in russian language.",
+                         Number_Digits::Russian(options.number_form.group_mark)});
   }
   if (options.English()) {
-    languages.push_back(
-        {English_Speller(options), "Can't translate input decimal value in english language."});
+    languages.push_back({English_Speller(options),
+                         "Can't translate input decimal value in english language.",
+                         Number_Digits::English()});
   }
   // Room for the longest line at once, so that the list never grows word by word.
   words.reserve(64);
@@ -69,12 +77,47 @@ void Words_Report::Load(const Operand_Value& operand) { value = operand; }
 void Words_Report::Write(std::ostream& out) {
   for (const Language& language : languages) {
     words.clear();
-    language.speller->Spell(value, words);
+    const std::size_t numeral_words = language.speller->Spell(value, words);
     if (words.empty()) throw std::runtime_error(language.failure);
-    // Every word ends in its space: the line's last one ends the line instead.
-    words.back().back() = '\n';
-    Console_Write(out, words);
+    if (formed) {
+      Write_Formed(out, language, numeral_words);
+    } else {
+      // Every word ends in its space: the line's last one ends the line instead.
+      words.back().back() = '\n';
+      Console_Write(out, words);
+    }
     Check_Written(out);
+  }
+}
+
+void Words_Report::Write_Formed(std::ostream& out, const Language& language,
+                                std::size_t numeral_words) {
+  if (first_letter != First_Letter::automatic && !language.speller->Begins_With_Name(value)) {
+    if (first_letter == First_Letter::capital) {
+      Capitalise(words.front());
+    } else {
+      Make_Small(words.front());
+    }
+  }
+  if (brackets) {
+    digits.clear();
+    if (amount) {
+      language.digits.Append_Whole(value.amount.whole, digits);
+    } else {
+      language.digits.Append_Number(value, digits);
+    }
+    digits += " (";
+    // The numeral's last word ends in its space, which the bracket takes, and a space after it.
+    std::string& last = words[numeral_words - 1];
+    last.back() = ')';
+    last += ' ';
+  }
+  words.back().back() = '\n';
+  // The digits and the words in one write, so that a line is never cut short between them.
+  if (brackets) {
+    Console_Write_With_Lead(out, digits, words);
+  } else {
+    Console_Write(out, words);
   }
 }
 

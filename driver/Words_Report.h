@@ -8,6 +8,8 @@
 
 #include "driver/Number_Report.h"
 #include "driver/Report_Options.h"
+#include "translator/Number_Digits.h"
+#include "translator/Number_Form.h"
 #include "translator/Operand_Value.h"
 #include "translator/Speller.h"
 
@@ -15,7 +17,9 @@ namespace numwords {
 
 // The words alone: for each operand a line for each language asked, Russian first, written by
 // that language's speller of the operand's kind, made once for the options' form. A language
-// that is not asked makes nothing.
+// that is not asked makes nothing. With --brackets a line is the number in digits, then the
+// numeral's words in round brackets, then the words that follow them; --first-letter sets the
+// first letter of the numeral's words.
 class Words_Report : public Number_Report {
  public:
   explicit Words_Report(const Report_Options& options);
@@ -33,11 +37,23 @@ class Words_Report : public Number_Report {
   struct Language {
     boost::shared_ptr<const Speller> speller;
     const char* failure;  // of a speller that made no words, which none does
+    Number_Digits digits;
   };
+
+  // The line of `words`, of which the first `numeral_words` are the numeral's, as --brackets and
+  // --first-letter form it.
+  void Write_Formed(std::ostream& out, const Language& language, std::size_t numeral_words);
 
   std::vector<Language> languages;  // those asked, Russian first
   Operand_Value value;
   std::vector<std::string> words;
+  // Whether --brackets or --first-letter forms the lines; without either a line is the
+  // speller's words as they are.
+  bool formed;
+  bool brackets;
+  First_Letter first_letter;
+  bool amount;         // the digits are of an amount's whole part
+  std::string digits;  // the digits of a line with --brackets, in UTF-8
 };
 
 }  // namespace numwords

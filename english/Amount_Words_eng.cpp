@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "translator/First_Letter_Case.h"
+
 namespace numwords {
 
 const Amount_Words_eng::Noun Amount_Words_eng::currency_nouns[currency_count][2] = {
@@ -42,8 +44,7 @@ std::size_t Amount_Words_eng::Spell(const Operand_Value& value,
   Append_Noun(amount.whole, unit, words);
   words.emplace_back("and ");
   Append(amount.cents, minor_in_words, minor_unit, words);
-  char& first = words[first_word][0];
-  if (first >= 'a' && first <= 'z') first = static_cast<char>(first - 'a' + 'A');
+  Capitalise(words[first_word]);
   return numeral_words;
 }
 

@@ -25,6 +25,9 @@ class Date_Words_eng : public Speller {
   // The words of the value's date, or of its year alone.
   std::size_t Spell(const Operand_Value& value, std::vector<std::string>& words) const override;
 
+  // A date begins with its month's name; a year alone with a numeral.
+  bool Begins_With_Name(const Operand_Value& value) const override { return value.date.month != 0; }
+
   // The words of `year` as English speaks it, appended to `words`.
   void Append_Year(int year, std::vector<std::string>& words) const;
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "russian/Declension_rus.h"
+#include "translator/First_Letter_Case.h"
 
 namespace numwords {
 namespace {
@@ -29,16 +30,6 @@ Word_Table Forms_Of(const table::Noun& noun, bool yo) {
     forms->push_back(table::Windows_1251_Word(word, yo));
   }
   return forms;
-}
-
-// The capital of a Windows-1251 letter: а to я and ё.
-void Capitalise(std::string& word) {
-  auto& first = reinterpret_cast<unsigned char&>(word[0]);
-  if (first >= 0xE0) {
-    first = static_cast<unsigned char>(first - 0x20);
-  } else if (first == 0xB8) {
-    first = 0xA8;
-  }
 }
 
 }  // namespace

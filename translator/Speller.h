@@ -19,6 +19,10 @@ class Speller {
   // a fused word, which end in none. Returns how many of them, from the first, are the
   // numeral's, which --brackets encloses; the nouns and the minor part of an amount follow them.
   virtual std::size_t Spell(const Operand_Value& value, std::vector<std::string>& words) const = 0;
+
+  // Whether the words of `value` begin with a name, whose first letter is its own and which
+  // --first-letter leaves as it is: an English date's month.
+  virtual bool Begins_With_Name(const Operand_Value&) const { return false; }
 };
 
 }  // namespace numwords
