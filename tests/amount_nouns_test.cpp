@@ -13,6 +13,7 @@
 #include "russian/Amount_Words_rus.h"
 #include "russian/Declension_rus.h"
 #include "russian/Numeral_Forms_rus.h"
+#include "tests/Every_Case.h"
 #include "tests/Test_Text.h"
 
 namespace numwords {
@@ -20,9 +21,8 @@ namespace {
 
 using C = Grammatical_Case;
 
-const C every_case[] = {C::nominative, C::genitive,     C::dative,
-                        C::accusative, C::instrumental, C::prepositional};
-const char* const case_names[] = {"nom", "gen", "dat", "acc", "ins", "pre"};
+using test::every_case;
+using test::case_names;
 
 // One of each kind of count: ending in 1, in 2 to 4, in 5 to 9 or 0, in 11 to 14, a hundred and
 // more, a whole thousand or million and one past it, zero.

@@ -1,50 +1,22 @@
 // The counted noun end to end: --noun and --percent run in the built program as a process of its
 // own, with its standard streams on files, what it writes compared byte for byte.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <locale.h>
-#include <sys/wait.h>
 
 #include <string>
 #include <vector>
 
-#include "tests/Child_Process.h"
 #include "tests/Environment_Setting.h"
 #include "tests/Expected_Blocks.h"
+#include "tests/Program_Run.h"
 #include "tests/Program_Under_Test.h"
-#include "tests/Temporary_File.h"
 
 namespace {
 
 using numwords::test::Redirected;
 using numwords::test::Redirected_Typed;
-using numwords::test::Temporary_File;
-
-struct Run_Result {
-  std::string out;
-  std::string err;
-  int status = -1;  // the exit status, or -1 when the program did not exit
-};
-
-// Runs the program with `arguments` and `input` as its standard input.
-Run_Result Run_With(const std::vector<std::string>& arguments, const std::string& input = "") {
-  const Temporary_File in(input, 1);
-  const Temporary_File out;
-  const Temporary_File err;
-  numwords::test::Child_Process child;
-  child.Open(0, in.Path(), O_RDONLY);
-  child.Open(1, out.Path(), O_WRONLY | O_TRUNC);
-  child.Open(2, err.Path(), O_WRONLY | O_TRUNC);
-  Run_Result run;
-  const pid_t pid = child.Start(arguments);
-  int status = 0;
-  if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
-    run.status = WEXITSTATUS(status);
-  }
-  run.out = out.Text();
-  run.err = err.Text();
-  return run;
-}
+using numwords::test::Program_Run;
+using numwords::test::Run_Program_With;
 
 std::string Shown(const std::vector<std::string>& arguments) {
   std::string shown;
@@ -123,7 +95,7 @@ TEST(Count_Nouns_End_To_End, NumbersWithTheirNoun) {
        1},
   };
   for (const auto& c : cases) {
-    const Run_Result run = Run_With(c.arguments, c.input);
+    const Program_Run run = Run_Program_With(c.arguments, c.input);
     EXPECT_EQ(run.out, Redirected(c.out)) << Shown(c.arguments);
     EXPECT_EQ(run.err, Redirected(c.err)) << Shown(c.arguments);
     EXPECT_EQ(run.status, c.status) << Shown(c.arguments);
@@ -163,7 +135,7 @@ TEST(Count_Nouns_End_To_End, RefusedForms) {
        "numwords: a noun of your own has no animate forms; leave out --animate.\n"},
   };
   for (const auto& c : cases) {
-    const Run_Result run = Run_With(c.arguments);
+    const Program_Run run = Run_Program_With(c.arguments);
     EXPECT_EQ(run.out, "") << Shown(c.arguments);
     EXPECT_EQ(run.err, Redirected_Typed(c.err)) << Shown(c.arguments);
     EXPECT_EQ(run.status, 2) << Shown(c.arguments);
@@ -174,7 +146,7 @@ TEST(Count_Nouns_End_To_End, RefusedForms) {
 // (UTF-8), refused on Windows where the redirected page lacks it (CP866, CP932), never "?".
 TEST(Count_Nouns_End_To_End, FormOutsideTheOutputsCodePage) {
   const std::vector<std::string> arguments = {"-l", "ru", "--noun=€,€,€", "5"};
-  const Run_Result run = Run_With(arguments);
+  const Program_Run run = Run_Program_With(arguments);
   const std::string& code_page = numwords::test::The_Program().code_page;
   std::string converted;
   if (code_page.empty() || numwords::test::Convert("€", code_page, converted)) {
@@ -211,14 +183,14 @@ TEST(Count_Nouns_End_To_End, FormsInTheLocalesCharacterSet) {
       EXPECT_TRUE(numwords::test::Convert(utf8, set.character_set, converted)) << utf8;
       return converted;
     };
-    const Run_Result run =
-        Run_With({"-l", "ru", "--noun=" + in_set("Рабочий день,рабочих дня,дней"), "21", "3"});
+    const Program_Run run =
+        Run_Program_With({"-l", "ru", "--noun=" + in_set("Рабочий день,рабочих дня,дней"), "21", "3"});
     EXPECT_EQ(run.out, in_set("двадцать один Рабочий день\nтри рабочих дня\n")) << set.locale;
     EXPECT_EQ(run.err, "") << set.locale;
     EXPECT_EQ(run.status, 0) << set.locale;
   }
   const numwords::test::Environment_Setting setting("LC_ALL", "ru_RU.CP1251");
-  const Run_Result run = Run_With({"-l", "ru", "--noun=\xE4\xE5\xED\xFC,\x98,x", "5"});
+  const Program_Run run = Run_Program_With({"-l", "ru", "--noun=\xE4\xE5\xED\xFC,\x98,x", "5"});
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err,
             "numwords: noun '\xE4\xE5\xED\xFC,\\x98,x' is no text of the locale's "

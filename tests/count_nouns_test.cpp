@@ -16,6 +16,7 @@
 #include "english/Number_Words_eng.h"
 #include "russian/Declension_rus.h"
 #include "russian/Number_Words_rus.h"
+#include "tests/Every_Case.h"
 #include "tests/Test_Text.h"
 
 namespace numwords {
@@ -23,9 +24,8 @@ namespace {
 
 using C = Grammatical_Case;
 
-const C every_case[] = {C::nominative, C::genitive,     C::dative,
-                        C::accusative, C::instrumental, C::prepositional};
-const char* const case_names[] = {"nom", "gen", "dat", "acc", "ins", "pre"};
+using test::every_case;
+using test::case_names;
 
 // Every ending: 1, 2 to 4, 5 to 9 and 0, 11 to 14 after any hundred, zero, whole thousands,
 // millions, billions and trillions and the counts just past them, negative counts, the largest.

@@ -1,50 +1,22 @@
 // Decimal fractions, --decimal-mark and the percent sign, through the built program as its own
 // process: its input and outputs are files, compared byte for byte, and its exit status.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/types.h>
-#include <sys/wait.h>
 
 #include <string>
 #include <vector>
 
 #include "driver/Amount_Grammar.h"
 #include "driver/Words_Grammar.h"
-#include "tests/Child_Process.h"
 #include "tests/Environment_Setting.h"
+#include "tests/Program_Run.h"
 #include "tests/Program_Under_Test.h"
-#include "tests/Temporary_File.h"
 
 namespace numwords {
 namespace {
 
+using test::Program_Run;
 using test::Redirected;
-
-struct Program_Run {
-  std::string out;
-  std::string err;
-  int status = -1;  // the exit status, or -1 when the program did not exit
-};
-
-// The program with `arguments` and `input` on its standard input, each stream a file.
-Program_Run Run_Program(const std::vector<std::string>& arguments, const std::string& input = "") {
-  const test::Temporary_File in(input, input.empty() ? 0 : 1);
-  const test::Temporary_File out;
-  const test::Temporary_File err;
-  test::Child_Process child;
-  child.Open(0, in.Path(), O_RDONLY);
-  child.Open(1, out.Path(), O_WRONLY | O_TRUNC);
-  child.Open(2, err.Path(), O_WRONLY | O_TRUNC);
-  Program_Run run;
-  const pid_t pid = child.Start(arguments);
-  int status = 0;
-  if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
-    run.status = WEXITSTATUS(status);
-  }
-  run.out = out.Text();
-  run.err = err.Text();
-  return run;
-}
+using test::Run_Program_With;
 
 std::string Refused(const std::string& text, const char* message) {
   return "numwords: '" + text + "': " + message + "\n";
@@ -62,7 +34,7 @@ void Expect_Runs(const std::vector<Case>& cases) {
   for (const Case& c : cases) {
     std::string shown;
     for (const std::string& argument : c.arguments) shown += " " + argument;
-    const Program_Run run = Run_Program(c.arguments, c.input);
+    const Program_Run run = Run_Program_With(c.arguments, c.input);
     EXPECT_EQ(run.out, Redirected(c.out)) << shown;
     EXPECT_EQ(run.err, Redirected(c.err)) << shown;
     EXPECT_EQ(run.status, c.status) << shown;
@@ -177,11 +149,13 @@ TEST(Fraction_End_To_End, APercentSignWithPercent) {
       {"C.UTF-8", "25", "25%"},         {"ru_RU.CP1251", "0,1", "0,1\xa0%"},
   };
   for (const auto& row : rows) {
+    // A Windows build takes its code pages from Windows, not from a locale.
+    if (test::Emulated() && std::string(row.locale) != "C.UTF-8") continue;
     const test::Environment_Setting locale("LC_ALL", row.locale);
-    const Program_Run plain = Run_Program({"--percent", row.number});
-    const Program_Run signed_run = Run_Program({"--percent", row.with_sign});
+    const Program_Run plain = Run_Program_With({"--percent", row.number});
+    const Program_Run signed_run = Run_Program_With({"--percent", row.with_sign});
     const Program_Run from_input =
-        Run_Program({"--percent", "-"}, std::string(row.with_sign) + "\n");
+        Run_Program_With({"--percent", "-"}, std::string(row.with_sign) + "\n");
     EXPECT_EQ(plain.status, 0) << row.number << ": " << plain.err;
     EXPECT_NE(plain.out, "\n\n") << row.number;
     for (const Program_Run* run : {&signed_run, &from_input}) {

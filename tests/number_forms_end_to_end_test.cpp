@@ -1,60 +1,23 @@
 // The forms of the words alone that contracts and sentences ask for, written by the built
 // program as a process of its own: --brackets with its digits and their --digit-groups, in a
 // UTF-8 locale and in single-byte ones, and --first-letter in every mode of the words alone.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <locale.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstddef>
-#include <iostream>
 #include <string>
 #include <vector>
 
-#include "tests/Child_Process.h"
 #include "tests/Environment_Setting.h"
+#include "tests/Program_Run.h"
 #include "tests/Program_Under_Test.h"
-#include "tests/Temporary_File.h"
 
 namespace {
 
 using numwords::test::Emulated;
 using numwords::test::Redirected_Typed;
-using numwords::test::Temporary_File;
-
-struct Run_Result {
-  std::string out;
-  std::string err;
-  int status;  // -1 when the program did not exit
-};
-
-// Runs the program once with `arguments` and `input` as its standard input, a file, and its two
-// outputs into files of their own.
-Run_Result Run_Once(const std::vector<std::string>& arguments, const std::string& input) {
-  const Temporary_File in(input, input.empty() ? 0 : 1);
-  const Temporary_File out;
-  const Temporary_File err;
-  numwords::test::Child_Process child;
-  child.Open(STDIN_FILENO, in.Path(), O_RDONLY);
-  child.Open(STDOUT_FILENO, out.Path(), O_WRONLY | O_TRUNC);
-  child.Open(STDERR_FILENO, err.Path(), O_WRONLY | O_TRUNC);
-  const pid_t pid = child.Start(arguments);
-  int status = 0;
-  const bool exited = pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status);
-  return {out.Text(), err.Text(), exited ? WEXITSTATUS(status) : -1};
-}
-
-// Run_Once, and once more when an emulator failed to start the program, which ends with status 1
-// and nothing written: the program itself writes a line of error with every status 1.
-Run_Result Run_Numwords(const std::vector<std::string>& arguments, const std::string& input = "") {
-  Run_Result result = Run_Once(arguments, input);
-  if (Emulated() && result.status == 1 && result.out.empty() && result.err.empty()) {
-    std::cerr << "the emulator wrote nothing and ended with status 1: once more\n";
-    result = Run_Once(arguments, input);
-  }
-  return result;
-}
+using numwords::test::Program_Run;
+using numwords::test::Run_Program_With;
 
 const std::string nbsp = "\u00A0";
 const std::string narrow = "\u202F";
@@ -169,12 +132,12 @@ TEST(Number_Forms, BracketsInEachModeAndLanguage) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const Run_Result result = Run_Numwords(c.arguments, c.input);
+    const Program_Run result = Run_Program_With(c.arguments, c.input);
     EXPECT_EQ(result.out, Redirected_Typed(c.out));
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.status, 0);
   }
-  const Run_Result date = Run_Numwords({"--brackets", "--date", "1.12.2024"});
+  const Program_Run date = Run_Program_With({"--brackets", "--date", "1.12.2024"});
   EXPECT_EQ(date.out, "");
   EXPECT_EQ(date.err, Redirected_Typed(
                           "numwords: a date has no digits in brackets; leave out --brackets.\n"));
@@ -212,8 +175,8 @@ TEST(Number_Forms, DigitGroupsInASingleByteLocale) {
     const numwords::test::Environment_Setting setting("LC_ALL", locale.locale);
     for (const auto& mark : marks) {
       SCOPED_TRACE(std::string(locale.locale) + " " + mark.value);
-      const Run_Result result =
-          Run_Numwords({"--brackets", std::string("--digit-groups=") + mark.value, "-a", "-l", "ru",
+      const Program_Run result =
+          Run_Program_With({"--brackets", std::string("--digit-groups=") + mark.value, "-a", "-l", "ru",
                         "1234567", "5000"});
       std::string expected = "1";
       expected += mark.separator;
@@ -343,14 +306,14 @@ TEST(Number_Forms, FirstLetterInEachMode) {
                                    : With_First_Letter(c.automatic, value.letter == 1);
       const std::string input = operand + "\n";
       const std::string shown = line + "\n";
-      const Run_Result result = Run_Numwords(arguments, input + input);
+      const Program_Run result = Run_Program_With(arguments, input + input);
       EXPECT_EQ(result.out, Redirected_Typed(shown + shown));
       EXPECT_EQ(result.err, "");
       EXPECT_EQ(result.status, 0);
     }
   }
   // Without the option, as auto.
-  EXPECT_EQ(Run_Numwords({"-a", "-l", "ru", "21"}).out,
+  EXPECT_EQ(Run_Program_With({"-a", "-l", "ru", "21"}).out,
             Redirected_Typed("Двадцать один рубль 00 копеек\n"));
 }
 

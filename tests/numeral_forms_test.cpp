@@ -11,6 +11,7 @@
 #include "english/Numeral_Forms_eng.h"
 #include "russian/Numeral_Forms_rus.h"
 #include "russian/Translator_rus.h"
+#include "tests/Every_Case.h"
 #include "tests/Number_Draws.h"
 #include "tests/Test_Inputs.h"
 #include "tests/Test_Text.h"
@@ -21,8 +22,7 @@ namespace {
 using G = Gender;
 using C = Grammatical_Case;
 
-const C every_case[] = {C::nominative, C::genitive,     C::dative,
-                        C::accusative, C::instrumental, C::prepositional};
+using test::every_case;
 
 // The words of `number` in `forms`, in Windows-1251, the program's own encoding: what is compared
 // does not hang on the console's code page.
