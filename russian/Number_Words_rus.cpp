@@ -19,7 +19,10 @@ std::string Counted_Form(const table::Noun& noun, table::Count_Class count_class
 
 Number_Words_rus::Number_Words_rus(const Numeral_Grammar& grammar, const Text_Style& style,
                                    const Count_Noun& noun)
-    : whole(grammar, style), fraction(grammar.grammatical_case, style), ordinal(grammar.ordinal) {
+    : whole(grammar, style),
+      fraction(grammar.grammatical_case, style),
+      ordinal(grammar.ordinal),
+      counts_noun(noun.kind != Count_Noun::Kind::none) {
   const Own_Noun_rus own(noun.forms, grammar.grammatical_case);
   for (std::size_t i = 0; i < table::count_class_count; ++i) {
     const auto count_class = static_cast<table::Count_Class>(i);
@@ -41,6 +44,8 @@ std::size_t Number_Words_rus::Spell(const Operand_Value& value,
                                     std::vector<std::string>& words) const {
   const std::size_t numeral_words =
       value.Has_Fraction() ? fraction.Spell(value, words) : whole.Spell(value, words);
+  // The numbers alone, the most common words, take no count's class.
+  if (!counts_noun) return numeral_words;
   const table::Count_Class count_class =
       ordinal ? table::Count_Class::one : table::Count_Class_Of(value.number, value.Has_Fraction());
   const std::string& noun = noun_forms[static_cast<std::size_t>(count_class)];

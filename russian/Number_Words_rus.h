@@ -30,6 +30,7 @@ class Number_Words_rus : public Speller {
   Numeral_Forms_rus whole;      // a whole number's numeral
   Fraction_Words_rus fraction;  // a decimal fraction's words
   bool ordinal;
+  bool counts_noun;  // whether a noun follows the numeral
   // By the class of the count, the noun's form with its space; empty for no noun, and for a
   // form that the user's noun lacks, whose numbers are refused as they are read.
   std::string noun_forms[declension_rus::count_class_count];
