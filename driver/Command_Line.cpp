@@ -163,7 +163,9 @@ std::string Listed(const Value_Names<Value> (&values)[count], std::size_t column
   std::string list;
   for (std::size_t i = 0; i < count; ++i) {
     if (i > 0) list += i + 1 == count ? " or " : ", ";
-    list += quote + values[i].names[column] + quote;
+    list += quote;
+    list += values[i].names[column];
+    list += quote;
   }
   return list;
 }
