@@ -53,7 +53,7 @@ std::string Shown(const std::string& windows_1251_text) {
 // state the rule. A fraction asks for the genitive singular; zero and a number that ends in 000,
 // for the genitive plural; a number whose tens digit is 1, for the form after 5; else its last
 // digit: 1 the form after 1, 2 to 4 the form after 2, the others the form after 5.
-enum Model_Form { after_1, after_2, after_5, genitive_plural, genitive_singular };
+enum Model_Form : std::uint8_t { after_1, after_2, after_5, genitive_plural, genitive_singular };
 
 Model_Form Model_Of(std::int64_t count, bool fraction) {
   if (fraction) return genitive_singular;
