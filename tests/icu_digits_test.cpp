@@ -34,7 +34,10 @@ class Icu_Digits {
                       icu::UnicodeString::fromUTF8(group_mark));
     symbols.setSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol,
                       icu::UnicodeString::fromUTF8(decimal_mark));
-    symbols.setSymbol(icu::DecimalFormatSymbols::kMinusSignSymbol, u"-");
+    // From UTF-8, as the others: ICU 76 makes a UnicodeString of a char16_t literal through
+    // std::u16string_view, whose layout a test built with libc++ does not share with ICU.
+    symbols.setSymbol(icu::DecimalFormatSymbols::kMinusSignSymbol,
+                      icu::UnicodeString::fromUTF8("-"));
     EXPECT_TRUE(U_SUCCESS(status)) << u_errorName(status);
     formatter = number::NumberFormatter::withLocale(icu::Locale::getRoot())
                     .symbols(symbols)
