@@ -39,9 +39,7 @@ Amount Read_Amount(Next next, int end, int no_break_space = -1, bool* only_blank
   int c = next();
   while (Space_Before(c)) c = next();
   if (only_blanks != nullptr) *only_blanks = c == end;
-  bool sign = c == '+' || c == '-';
-  if (c == 0xE2) sign = next() == 0x88 && next() == 0x92;  // U+2212, the minus sign
-  if (sign) c = next();
+  const bool sign = Read_Sign(c, next) != Sign::none;
   if (!Is_Digit(c)) refuse(not_an_amount_message);
   if (sign) refuse(signed_amount_message);
   Digit_Run run;

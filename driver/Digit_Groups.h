@@ -67,6 +67,29 @@ Group_Separator Read_Group_Separator(int& c, Next& next, int no_break_space) {
   return kind;
 }
 
+// The sign before a number's digits: none, +, or - (the hyphen-minus, or U+2212 in UTF-8).
+enum class Sign : std::uint8_t { none, plus, minus };
+
+// The sign that `c`, the first byte of what a line holds, begins, read from `next()`: `c` is then
+// the byte after it. None for any other byte, `c` as it was: a UTF-8 sequence that begins as
+// U+2212 and is not leaves its first byte, which no digit is, and so no rule takes.
+template <class Next>
+Sign Read_Sign(int& c, Next& next) {
+  Sign sign = Sign::none;
+  if (c == '+') {
+    sign = Sign::plus;
+  } else if (c == '-') {
+    sign = Sign::minus;
+  } else if (c == 0xE2) {
+    if (next() != 0x88 || next() != 0x92) return Sign::none;
+    sign = Sign::minus;
+  } else {
+    return Sign::none;
+  }
+  c = next();
+  return sign;
+}
+
 // What the separators of a run of digits are, by the decimal mark: `whole`, none, or those that
 // group a whole number, all of one kind; `decimal`, the last is the decimal mark, the others of
 // one other kind; `ambiguous`, a lone dot or comma that may group or be the decimal mark;

@@ -56,15 +56,7 @@ Operand_Value Read_Words_Value(Next next, int end, const Words_Rule& rule,
   int c = next();
   while (Space_Before(c)) c = next();
   if (only_blanks != nullptr) *only_blanks = c == end;
-  bool negative = false;
-  if (c == '+' || c == '-') {
-    negative = c == '-';
-    c = next();
-  } else if (c == 0xE2) {  // U+2212, the minus sign
-    if (next() != 0x88 || next() != 0x92) refuse();
-    negative = true;
-    c = next();
-  }
+  const bool negative = Read_Sign(c, next) == Sign::minus;
   if (!Is_Digit(c)) refuse();
   Digit_Run run;
   run.Read(c, next, rule.no_break_space);

@@ -53,9 +53,7 @@ boost::shared_ptr<const Speller> English_Speller(const Report_Options& options) 
 }  // namespace
 
 Words_Report::Words_Report(const Report_Options& options)
-    : formed(options.number_form.brackets ||
-             options.number_form.first_letter != First_Letter::automatic),
-      brackets(options.number_form.brackets),
+    : brackets(options.number_form.brackets),
       first_letter(options.number_form.first_letter),
       amount(options.kind == Operand_Kind::amount) {
   if (options.Russian()) {
@@ -79,7 +77,8 @@ void Words_Report::Write(std::ostream& out) {
     words.clear();
     const std::size_t numeral_words = language.speller->Spell(value, words);
     if (words.empty()) throw std::runtime_error(language.failure);
-    if (formed) {
+    // Without either form a line is the speller's words as they are.
+    if (brackets || first_letter != First_Letter::automatic) {
       Write_Formed(out, language, numeral_words);
     } else {
       // Every word ends in its space: the line's last one ends the line instead.
