@@ -41,7 +41,13 @@ enum class Option : std::uint8_t {
   noun,
   decimal_mark,
   percent,
-  first_letter
+  first_letter,
+  full_names,
+  field,
+  delimiter,
+  header,
+  title,
+  currency_field
 };
 
 using Kind = Operand_Kind;
@@ -81,6 +87,14 @@ const Option_Name option_names[] = {
     {Option::decimal_mark, '\0', "decimal-mark", "mark", Kind::words},
     {Option::percent, '\0', "percent", nullptr, Kind::words},
     {Option::first_letter, '\0', "first-letter", "letter", Kind::words},
+    {Option::full_names, '\0', "full-names", nullptr, Kind::amount},
+    // The fields of standard input's records: the words alone, added to each record. The
+    // delimiter, the header and its titles are of the fields, and ask for no kind.
+    {Option::field, '\0', "field", "field", Kind::words},
+    {Option::delimiter, 'd', "delimiter", "delimiter", Kind::report_number},
+    {Option::header, '\0', "header", "count", Kind::report_number},
+    {Option::title, '\0', "title", "title", Kind::report_number},
+    {Option::currency_field, '\0', "currency-field", "field", Kind::amount},
 };
 
 // The kinds that are of the words alone and more than a number: an operand is one of them.
@@ -133,9 +147,11 @@ const Value_Names<Currency> currency_names[] = {
     {Currency::kzt, {"KZT", nullptr}},
 };
 
-const Value_Names<bool> minor_names[] = {
-    {false, {"digits", nullptr}},
-    {true, {"words", nullptr}},
+const Value_Names<Minor_Style> minor_names[] = {
+    {Minor_Style::digits, {"digits", nullptr}},
+    {Minor_Style::words, {"words", nullptr}},
+    {Minor_Style::none, {"none", nullptr}},
+    {Minor_Style::fraction, {"fraction", nullptr}},
 };
 
 const Value_Names<Digit_Group_Mark> group_mark_names[] = {
@@ -198,6 +214,13 @@ std::string Choices_Of(Option option) {
       return Choices(first_letter_names);
     case Option::noun:
       return "give its forms after 1, 2 and 5, separated by commas.";
+    case Option::field:
+    case Option::currency_field:
+      return "give its number, counted from 1.";
+    case Option::delimiter:
+      return "give one byte other than a quote or a line end, such as ';'.";
+    case Option::header:
+      return "give the number of its lines, 1 or more, after '='.";
     default:
       return "";
   }
@@ -318,6 +341,8 @@ class Parser {
         command.request = Request::help;
       } else if (version) {
         command.request = Request::version;
+      } else if (currency_list) {
+        command.request = Request::currency_list;
       } else if (!command.operands.empty()) {
         command.request = Request::numbers;
       }
@@ -337,7 +362,11 @@ class Parser {
       return;
     }
     const std::string name = std::string("--") + option->name;
-    if (option->value != nullptr) {
+    if (option->option == Option::header) {
+      // Its value is optional, and so only after '=', as getopt takes one: "--header 2" is the
+      // header and an operand.
+      Header_Lines(*option, equals == std::string::npos ? nullptr : text.c_str() + equals + 1);
+    } else if (option->value != nullptr) {
       Take_Value(*option, name, equals == std::string::npos ? nullptr : text.c_str() + equals + 1);
     } else if (equals != std::string::npos) {
       Refuse("option '", name, "' takes no value; see 'numwords --help'.");
@@ -378,6 +407,31 @@ class Parser {
     Apply(option, value);
   }
 
+  // The lines of --header: `value`, or one without a value.
+  void Header_Lines(const Option_Name& option, const char* value) {
+    asked[static_cast<std::size_t>(option.asks)] = true;
+    std::size_t& lines = command.options.fields.header_lines;
+    if (value == nullptr) {
+      lines = 1;
+    } else if (!Positive_Number(value, lines)) {
+      Refuse_Value(option, value);
+    }
+  }
+
+  // `typed` as a number from 1, of decimal digits alone, into `number`; false for anything else.
+  static bool Positive_Number(const std::string& typed, std::size_t& number) {
+    const std::size_t most_digits = 9;
+    if (typed.empty() || typed.size() > most_digits) return false;
+    std::size_t value = 0;
+    for (const char c : typed) {
+      if (c < '0' || c > '9') return false;
+      value = value * 10 + static_cast<std::size_t>(c - '0');
+    }
+    if (value == 0) return false;
+    number = value;
+    return true;
+  }
+
   // A value that names nothing of `option`'s.
   void Refuse_Value(const Option_Name& option, const std::string& value) {
     Refuse(std::string("unknown ") + option.value + " '", value, "'; " + Choices_Of(option.option));
@@ -389,6 +443,7 @@ class Parser {
     Text_Style& style = command.options.style;
     Amount_Form& amount_form = command.options.amount_form;
     Number_Form& number_form = command.options.number_form;
+    Field_Choice& fields = command.options.fields;
     const std::string typed = option.value == nullptr ? value : Utf8_From_Typed(value);
     asked[static_cast<std::size_t>(option.asks)] = true;
     switch (option.option) {
@@ -415,10 +470,14 @@ class Parser {
         if (!Named_Value(typed, case_names, grammar.grammatical_case)) Refuse_Value(option, value);
         break;
       case Option::currency:
-        if (!Named_Value(typed, currency_names, amount_form.currency)) Refuse_Value(option, value);
+        if (Small_Letters(typed) == "list") {
+          currency_list = true;
+        } else if (!Named_Value(typed, currency_names, amount_form.currency)) {
+          Refuse_Value(option, value);
+        }
         break;
       case Option::minor:
-        if (!Named_Value(typed, minor_names, amount_form.minor_in_words)) {
+        if (!Named_Value(typed, minor_names, amount_form.minor)) {
           Refuse_Value(option, value);
         }
         break;
@@ -458,6 +517,28 @@ class Parser {
         if (!Named_Value(typed, first_letter_names, number_form.first_letter)) {
           Refuse_Value(option, value);
         }
+        break;
+      case Option::full_names:
+        amount_form.full_names = true;
+        break;
+      case Option::field:
+        if (!Positive_Number(value, fields.field)) Refuse_Value(option, value);
+        break;
+      case Option::currency_field:
+        if (!Positive_Number(value, fields.currency_field)) Refuse_Value(option, value);
+        break;
+      case Option::delimiter:
+        // One byte as typed, in whatever character set the records are.
+        if (value.size() != 1 || value[0] == '"' || value[0] == '\n' || value[0] == '\r') {
+          Refuse_Value(option, value);
+        } else {
+          fields.delimiter = value[0];
+        }
+        break;
+      case Option::title:
+        fields.titles.push_back(value);
+        break;
+      case Option::header:
         break;
       // These ask for their kind alone.
       case Option::words:
@@ -637,6 +718,7 @@ class Parser {
   Command_Line command;
   bool help = false;
   bool version = false;
+  bool currency_list = false;  // --currency=list
   bool options_ended = false;
   std::string plural_typed;  // the last gender's value, as typed
   std::string noun_typed;  // the last value of --noun, as typed
@@ -795,6 +877,15 @@ std::string Usage_Text() {
          "--animate without -c acc, --noun without one language).\n"
          "\n" +
          manual + "\n";
+}
+
+std::string Currency_List_Text() {
+  std::string list;
+  for (const Value_Names<Currency>& currency : currency_names) {
+    list += currency.names[0];
+    list += '\n';
+  }
+  return list;
 }
 
 std::string Version_Text() { return std::string("numwords ") + NUMWORDS_VERSION + "\n"; }

@@ -24,7 +24,8 @@ struct Operand {
 };
 
 // What the command line asks for. Without operands it is the dialogue; operands ask for their
-// reports; `--help` (`-h`, and `/?` on Windows) and `--version` ask for a text instead. Options
+// reports; `--help` (`-h`, and `/?` on Windows), `--version` and `--currency=list` ask for a
+// text instead. Options
 // are as getopt_long takes them: `-w -l ru`, `-wlru`, `--language=ru`, `--language ru`, a long
 // name shortened to a beginning that names one option alone (`--lang=ru`). An option is
 // `--`, or `-` and then a letter or a second `-`; `-` alone stands for standard input, and any
@@ -32,7 +33,7 @@ struct Operand {
 // it is a number, `-` too. An option that is unknown or lacks its value is refused before
 // anything is done.
 struct Command_Line {
-  enum class Request : std::uint8_t { dialogue, numbers, help, version, refused };
+  enum class Request : std::uint8_t { dialogue, numbers, help, version, currency_list, refused };
 
   Request request = Request::dialogue;
   Report_Options options;
@@ -49,6 +50,10 @@ struct Command_Line {
 // The text of `numwords --help`: what the program does, its options, how a number is read, the
 // exit statuses and where the manual is.
 std::string Usage_Text();
+
+// The text of `numwords --currency=list`: a line for each currency, its code, its number, its
+// Russian name and its English name, separated by tabs, in UTF-8.
+std::string Currency_List_Text();
 
 // The text of `numwords --version`: "numwords" and the project's version, and a line end.
 std::string Version_Text();

@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "translator/Amount.h"
 #include "translator/Number_Form.h"
@@ -23,6 +25,18 @@ const std::size_t operand_kind_count = 5;
 // thousands can be read, or the one named alone, the other then grouping.
 enum class Decimal_Mark : std::uint8_t { either, comma, point };
 
+// Of standard input read as records of fields, each line's operand in one of them, with the
+// words added as more fields: the field's number, counted from 1, or 0 where each line is an
+// operand; the delimiter between fields; the lines of the header, copied with the titles of the
+// added fields, as typed, in their order; the field of each line's currency, or 0.
+struct Field_Choice {
+  std::size_t field = 0;
+  char delimiter = '\t';
+  std::size_t header_lines = 0;
+  std::vector<std::string> titles;
+  std::size_t currency_field = 0;
+};
+
 // What is written for each operand: its kind, in both languages, Russian first, or in one, and
 // the form of its words.
 struct Report_Options {
@@ -41,6 +55,7 @@ struct Report_Options {
   Amount_Form amount_form;  // of an amount
   Number_Form number_form;  // of a number or an amount
   Decimal_Mark decimal_mark = Decimal_Mark::either;
+  Field_Choice fields;  // of standard input
 
   bool Russian() const { return languages != Languages::english; }
   bool English() const { return languages != Languages::russian; }

@@ -66,6 +66,9 @@ int Run(int argc, const char* const argv[]) {
     case Command_Line::Request::version:
       out << numwords::Version_Text();
       break;
+    case Command_Line::Request::currency_list:
+      Write_Message(out, numwords::Currency_List_Text());
+      break;
     case Command_Line::Request::numbers: {
       numwords::Input_Buffer input(standard_input);
       status = numwords::Report_Operands(command.operands, input, out, errors, command.options,

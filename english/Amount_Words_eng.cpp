@@ -16,7 +16,7 @@ const Amount_Words_eng::Noun Amount_Words_eng::currency_nouns[currency_count][2]
 
 Amount_Words_eng::Amount_Words_eng(const Text_Style& style, const Amount_Form& amount_form)
     : numeral(style),
-      minor_in_words(amount_form.minor_in_words),
+      minor_in_words(amount_form.minor == Minor_Style::words),
       unit(currency_nouns[static_cast<int>(amount_form.currency)][0]),
       minor_unit(currency_nouns[static_cast<int>(amount_form.currency)][1]) {}
 

@@ -41,7 +41,7 @@ Amount_Words_rus::Counted::Counted(const table::Noun& noun, Grammatical_Case gra
 Amount_Words_rus::Amount_Words_rus(Grammatical_Case amount_case, const Text_Style& style,
                                    const Amount_Form& amount_form)
     : grammatical_case(amount_case),
-      minor_in_words(amount_form.minor_in_words),
+      minor_in_words(amount_form.minor == Minor_Style::words),
       units(table::currency_nouns[static_cast<int>(amount_form.currency)].unit, amount_case, style),
       minor_units(table::currency_nouns[static_cast<int>(amount_form.currency)].minor_unit,
                   amount_case, style) {}

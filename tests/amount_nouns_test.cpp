@@ -219,7 +219,7 @@ Amount_Words_rus Program_Words(C grammatical_case, bool yo, Currency currency,
   style.yo = yo;
   Amount_Form form;
   form.currency = currency;
-  form.minor_in_words = minor_in_words;
+  form.minor = minor_in_words ? Minor_Style::words : Minor_Style::digits;
   return Amount_Words_rus(grammatical_case, style, form);
 }
 
@@ -361,7 +361,7 @@ TEST(Amount_Nouns_eng, SingularAfterExactlyOne) {
     for (const bool minor_in_words : {false, true}) {
       Amount_Form form;
       form.currency = row.currency;
-      form.minor_in_words = minor_in_words;
+      form.minor = minor_in_words ? Minor_Style::words : Minor_Style::digits;
       const Amount_Words_eng words(Text_Style{}, form);
       for (const auto& whole : english_counts) {
         for (const auto& cents : english_counts) {

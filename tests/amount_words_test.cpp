@@ -25,7 +25,7 @@ Text_Style With_Hyphens(bool hyphens) {
 Amount_Form Amount_In(Currency currency, bool minor_in_words = false) {
   Amount_Form form;
   form.currency = currency;
-  form.minor_in_words = minor_in_words;
+  form.minor = minor_in_words ? Minor_Style::words : Minor_Style::digits;
   return form;
 }
 

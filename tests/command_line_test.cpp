@@ -56,7 +56,6 @@ TEST(Command_Line, ArgumentsAndWhatTheyAskFor) {
       {{"--help"}, Request::help, {}},
       {{"-wh"}, Request::help, {}},
       // A long option's name may be shortened to any beginning that no other option's shares.
-      {{"--he"}, Request::help, {}},
       {{"--hel"}, Request::help, {}},
       {{"--vers", "25"}, Request::version, {"25"}},
       {{"--v"}, Request::version, {}},
@@ -71,8 +70,8 @@ TEST(Command_Line, ArgumentsAndWhatTheyAskFor) {
 }
 
 // The long options of the contract's and the count's forms by the beginnings that name each alone:
-// --da is --date, --de --decimal-mark and --di --digit-groups, all three of which --d begins;
-// --n, --p, --f and --b are --noun, --percent, --first-letter and --brackets.
+// --da is --date, --dec --decimal-mark and --di --digit-groups, all of which --d begins;
+// --n, --p, --fir and --b are --noun, --percent, --first-letter and --brackets.
 TEST(Command_Line, BeginningsOfTheFormsOptions) {
   const struct {
     std::vector<const char*> arguments;
@@ -80,7 +79,7 @@ TEST(Command_Line, BeginningsOfTheFormsOptions) {
   } cases[] = {
       {{"--da", "2026-12-21"},
        [](const Report_Options& o) { return o.kind == Operand_Kind::date; }},
-      {{"--de", ",", "25"},
+      {{"--dec", ",", "25"},
        [](const Report_Options& o) { return o.decimal_mark == Decimal_Mark::comma; }},
       {{"--di", "nbsp", "25"},
        [](const Report_Options& o) {
@@ -92,7 +91,7 @@ TEST(Command_Line, BeginningsOfTheFormsOptions) {
        [](const Report_Options& o) {
          return o.number_form.noun.kind == Count_Noun::Kind::percent;
        }},
-      {{"--f", "capital", "25"},
+      {{"--fir", "capital", "25"},
        [](const Report_Options& o) { return o.number_form.first_letter == First_Letter::capital; }},
       {{"--b", "25"}, [](const Report_Options& o) { return o.number_form.brackets; }},
   };
@@ -362,7 +361,7 @@ TEST(Command_Line, AmountsAndHyphens) {
       {{"--am", "1"}, true, Currency::rub, false, false},
       {{"--currency=usd", "1"}, true, Currency::usd, false, false},
       {{"--currency", "EUR", "1"}, true, Currency::eur, false, false},
-      {{"--cu=Uah", "1"}, true, Currency::uah, false, false},
+      {{"--currency=Uah", "1"}, true, Currency::uah, false, false},
       {{"--currency=kzt", "--currency=rub", "1"}, true, Currency::rub, false, false},
       {{"--currency=KZT", "1"}, true, Currency::kzt, false, false},
       {{"--minor=words", "1"}, true, Currency::rub, true, false},
@@ -377,7 +376,9 @@ TEST(Command_Line, AmountsAndHyphens) {
     EXPECT_EQ(command.request, Request::numbers) << shown;
     EXPECT_EQ(command.options.kind, c.amount ? Operand_Kind::amount : Operand_Kind::words) << shown;
     EXPECT_EQ(command.options.amount_form.currency, c.currency) << shown;
-    EXPECT_EQ(command.options.amount_form.minor_in_words, c.minor_in_words) << shown;
+    EXPECT_EQ(command.options.amount_form.minor,
+              c.minor_in_words ? Minor_Style::words : Minor_Style::digits)
+        << shown;
     EXPECT_EQ(command.options.style.hyphens, c.hyphens) << shown;
   }
 }
@@ -396,6 +397,13 @@ TEST(Command_Line, AWrongOptionRefusesTheWholeCommandLine) {
       // and --digit-groups.
       {{"--h"}, "unknown option '[--h]" + see_help},
       {{"--d", "2026-12-21"}, "unknown option '[--d]" + see_help},
+      // Beginnings that two options share: --help and --header, --decimal-mark and --delimiter,
+      // --currency and --currency-field, --first-letter, --full-names and --field.
+      {{"--he"}, "unknown option '[--he]" + see_help},
+      {{"--de=,", "2,5"}, "unknown option '[--de=,]" + see_help},
+      {{"--cu=usd", "1"}, "unknown option '[--cu=usd]" + see_help},
+      {{"--curren=usd", "1"}, "unknown option '[--curren=usd]" + see_help},
+      {{"--f", "capital", "25"}, "unknown option '[--f]" + see_help},
       {{"-z"}, "unknown option '[-z]" + see_help},
       {{"-A"}, "unknown option '[-A]" + see_help},
       {{"-Z5"}, "unknown option '[-Z]" + see_help},
@@ -408,7 +416,7 @@ TEST(Command_Line, AWrongOptionRefusesTheWholeCommandLine) {
       // The amount's options, and the forms an amount has not.
       {{"--currency=RUR", "1"}, "unknown currency '[RUR]'; use RUB, USD, EUR, UAH or KZT."},
       {{"--currency"}, "option '[--currency]' needs a currency; use RUB, USD, EUR, UAH or KZT."},
-      {{"--minor=cent", "1"}, "unknown minor '[cent]'; use digits or words."},
+      {{"--minor=cent", "1"}, "unknown minor '[cent]'; use digits, words, none or fraction."},
       // The forms of contracts and counts: their values, and the options they do not go with.
       {{"--decimal-mark=5", "1"}, "unknown mark '[5]'; use ',' or '.'."},
       {{"--decimal-mark"}, "option '[--decimal-mark]' needs a mark; use ',' or '.'."},

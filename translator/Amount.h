@@ -12,6 +12,8 @@ namespace numwords {
 struct Amount {
   std::int64_t whole = 0;
   int cents = 0;
+  // Written as a payment order's "1234=": whole units, whose words leave the minor part out.
+  bool whole_only = false;
 };
 
 // The currencies an amount may be in. Each is a row, in this order, of the command line's table
@@ -20,11 +22,16 @@ enum class Currency : std::uint8_t { rub, usd, eur, uah, kzt };
 
 const std::size_t currency_count = 5;
 
-// How an amount is written: its currency, and its minor part in two digits (as payment
-// documents write it) or in words.
+// How the minor part of an amount is written: in two digits, as payment documents write it; in
+// words; left out where it is zero; or in English as a cheque's fraction of a hundred ("56/100").
+enum class Minor_Style : std::uint8_t { digits, words, none, fraction };
+
+// How an amount is written: its currency, under its short name or the full one that contracts
+// use where it could be mistaken ("долларов США"), and its minor part's style.
 struct Amount_Form {
   Currency currency = Currency::rub;
-  bool minor_in_words = false;
+  Minor_Style minor = Minor_Style::digits;
+  bool full_names = false;
 };
 
 // The minor part in two digits, as payment documents write it, and a space: "05 ".
