@@ -279,8 +279,8 @@ bool Named_Value(const std::string& typed, const Value_Names<Value> (&values)[co
 // The currency that `typed` (UTF-8) names by one of its codes (Currency_Codes.h), into
 // `currency`; false for none. Letters are matched as Named_Value matches a name: in any case, and
 // shortened to a beginning that names one currency alone ("ru" begins RUB and RUR, both the
-// rouble's). Digits are matched whole, as a number, so that 51 is AMD's 051; a number is never
-// shortened, as a beginning of a code would be "6", "64".
+// rouble's). Digits are matched as a number, so that 51 is AMD's 051, and whole: "64", which
+// begins 643, names none.
 bool Currency_Named(const std::string& typed, Currency& currency) {
   if (typed.empty()) return false;
   const bool number =
@@ -751,7 +751,7 @@ class Parser {
   bool currency_list = false;  // --currency=list
   bool options_ended = false;
   std::string plural_typed;  // the last gender's value, as typed
-  std::string noun_typed;    // the last value of --noun, as typed
+  std::string noun_typed;  // the last value of --noun, as typed
   bool noun_given = false;
   bool asked[operand_kind_count] = {};  // by the kind of operand: whether an option asked for it
 };

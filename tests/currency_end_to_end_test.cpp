@@ -11,28 +11,7 @@
 
 namespace {
 
-using numwords::test::Program_Run;
-using numwords::test::Redirected;
-using numwords::test::Run_Program_With;
-
-struct Case {
-  std::vector<std::string> arguments;
-  std::string input;
-  std::string out;
-  std::string err;
-  int status;
-};
-
-void Expect_Runs(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    std::string shown;
-    for (const std::string& argument : c.arguments) shown += " " + argument;
-    const Program_Run run = Run_Program_With(c.arguments, c.input);
-    EXPECT_EQ(run.out, Redirected(c.out)) << shown;
-    EXPECT_EQ(run.err, Redirected(c.err)) << shown;
-    EXPECT_EQ(run.status, c.status) << shown;
-  }
-}
+using numwords::test::Expect_Runs;
 
 // A phrase agrees with its count in every case: its adjective in the plural after 2 to 4, the
 // genitive after a masculine and the nominative after a feminine. The Belarusian amount goes out
