@@ -916,10 +916,16 @@ std::string Currency_List_Text(bool full_names) {
   for (const Currency_Code& code : currency_codes) {
     form.currency = code.currency;
     const std::string number = std::to_string(code.number);
-    std::string english = Amount_Words_eng::Currency_Nouns_Of(form)[0].singular;
-    english.pop_back();  // its space
-    list += std::string(code.letters) + '\t' + std::string(3 - number.size(), '0') + number + '\t' +
-            declension_rus::Currency_Nouns_Of(form).unit.singular[0] + '\t' + english + '\n';
+    const std::string english = Amount_Words_eng::Currency_Nouns_Of(form)[0].singular;
+    list += code.letters;
+    list += '\t';
+    list.append(3 - number.size(), '0');
+    list += number;
+    list += '\t';
+    list += declension_rus::Currency_Nouns_Of(form).unit.singular[0];
+    list += '\t';
+    list.append(english, 0, english.size() - 1);  // without its space
+    list += '\n';
   }
   return list;
 }
