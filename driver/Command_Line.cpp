@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "console/Console_Text.h"
+#include "english/Amount_Words_eng.h"
+#include "russian/Currency_Nouns_rus.h"
 #include "russian/Own_Noun_rus.h"
+#include "translator/Currency_Codes.h"
 
 namespace numwords {
 namespace {
@@ -140,13 +143,6 @@ const Value_Names<Grammatical_Case> case_names[] = {
     {Grammatical_Case::prepositional, {"pre", "prepositional", "пр", "предложный"}},
 };
 
-// The currencies by their ISO 4217 codes, in the order of the Currency.
-const Value_Names<Currency> currency_names[] = {
-    {Currency::rub, {"RUB", nullptr}}, {Currency::usd, {"USD", nullptr}},
-    {Currency::eur, {"EUR", nullptr}}, {Currency::uah, {"UAH", nullptr}},
-    {Currency::kzt, {"KZT", nullptr}},
-};
-
 const Value_Names<Minor_Style> minor_names[] = {
     {Minor_Style::digits, {"digits", nullptr}},
     {Minor_Style::words, {"words", nullptr}},
@@ -202,7 +198,8 @@ std::string Choices_Of(Option option) {
     case Option::grammatical_case:
       return Choices(case_names, true);
     case Option::currency:
-      return Choices(currency_names);
+      // Too many codes for one line: the list shows them all.
+      return "use a code of --currency=list, such as RUB or USD.";
     case Option::minor:
       return Choices(minor_names);
     case Option::digit_groups:
@@ -276,6 +273,39 @@ bool Named_Value(const std::string& typed, const Value_Names<Value> (&values)[co
   }
   if (found == nullptr) return false;
   value = found->value;
+  return true;
+}
+
+// The currency that `typed` (UTF-8) names by one of its codes (Currency_Codes.h), into
+// `currency`; false for none. Letters are matched as Named_Value matches a name: in any case, and
+// shortened to a beginning that names one currency alone ("ru" begins RUB and RUR, both the
+// rouble's). Digits are matched as a number, so that 51 is AMD's 051, and whole: "64", which
+// begins 643, names none.
+bool Currency_Named(const std::string& typed, Currency& currency) {
+  if (typed.empty()) return false;
+  const bool number =
+      std::all_of(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '9'; });
+  int value = 0;
+  if (number) {
+    // No code has more than three digits after its leading zeros.
+    const std::size_t first = typed.find_first_not_of('0');
+    if (first == std::string::npos || typed.size() - first > 3) return false;
+    for (std::size_t i = first; i < typed.size(); ++i) value = value * 10 + (typed[i] - '0');
+  }
+  const std::string small = Small_Letters(typed);
+  int found = 0;
+  Currency named = currency;
+  const auto match = [&](const Currency_Code& code) {
+    const bool matched = number ? code.number == value
+                                : Small_Letters(code.letters).compare(0, small.size(), small) == 0;
+    if (!matched || (found > 0 && named == code.currency)) return;
+    named = code.currency;
+    ++found;
+  };
+  for (const Currency_Code& code : currency_codes) match(code);
+  for (const Currency_Code& code : old_currency_codes) match(code);
+  if (found != 1) return false;
+  currency = named;
   return true;
 }
 
@@ -472,7 +502,7 @@ class Parser {
       case Option::currency:
         if (Small_Letters(typed) == "list") {
           currency_list = true;
-        } else if (!Named_Value(typed, currency_names, amount_form.currency)) {
+        } else if (!Currency_Named(typed, amount_form.currency)) {
           Refuse_Value(option, value);
         }
         break;
@@ -901,10 +931,22 @@ std::string Usage_Text() {
          manual + "\n";
 }
 
-std::string Currency_List_Text() {
+std::string Currency_List_Text(bool full_names) {
   std::string list;
-  for (const Value_Names<Currency>& currency : currency_names) {
-    list += currency.names[0];
+  Amount_Form form;
+  form.full_names = full_names;
+  for (const Currency_Code& code : currency_codes) {
+    form.currency = code.currency;
+    const std::string number = std::to_string(code.number);
+    const std::string english = Amount_Words_eng::Currency_Nouns_Of(form)[0].singular;
+    list += code.letters;
+    list += '\t';
+    list.append(3 - number.size(), '0');
+    list += number;
+    list += '\t';
+    list += declension_rus::Currency_Nouns_Of(form).unit.singular[0];
+    list += '\t';
+    list.append(english, 0, english.size() - 1);  // without its space
     list += '\n';
   }
   return list;

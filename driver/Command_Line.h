@@ -52,8 +52,9 @@ struct Command_Line {
 std::string Usage_Text();
 
 // The text of `numwords --currency=list`: a line for each currency, its code, its number, its
-// Russian name and its English name, separated by tabs, in UTF-8.
-std::string Currency_List_Text();
+// Russian name and its English name, separated by tabs, in UTF-8; the full names with
+// `full_names` (--full-names).
+std::string Currency_List_Text(bool full_names);
 
 // The text of `numwords --version`: "numwords" and the project's version, and a line end.
 std::string Version_Text();

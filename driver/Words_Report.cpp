@@ -2,6 +2,7 @@
 
 #include <boost/make_shared.hpp>
 #include <stdexcept>
+#include <string>
 
 #include "console/Console_Text.h"
 #include "driver/Output_Error.h"
@@ -11,6 +12,7 @@
 #include "russian/Amount_Words_rus.h"
 #include "russian/Date_Words_rus.h"
 #include "russian/Number_Words_rus.h"
+#include "translator/Currency_Codes.h"
 #include "translator/First_Letter_Case.h"
 
 namespace numwords {
@@ -55,7 +57,8 @@ boost::shared_ptr<const Speller> English_Speller(const Report_Options& options) 
 Words_Report::Words_Report(const Report_Options& options)
     : brackets(options.number_form.brackets),
       first_letter(options.number_form.first_letter),
-      amount(options.kind == Operand_Kind::amount) {
+      amount(options.kind == Operand_Kind::amount),
+      currency(options.amount_form.currency) {
   if (options.Russian()) {
     languages.push_back({Russian_Speller(options),
                          "Can't translate input decimal value in russian language.",
@@ -70,7 +73,14 @@ Words_Report::Words_Report(const Report_Options& options)
   words.reserve(64);
 }
 
-void Words_Report::Load(const Operand_Value& operand) { value = operand; }
+void Words_Report::Load(const Operand_Value& operand) {
+  // An amount in a currency without a minor unit is whole: "12.00" is twelve yen, "12.50" none.
+  if (amount && !Has_Minor_Unit(currency) && operand.amount.cents != 0) {
+    throw std::runtime_error(std::string(Code_Of(currency).letters) +
+                             " has no minor unit; write a whole amount.");
+  }
+  value = operand;
+}
 
 void Words_Report::Write(std::ostream& out) {
   for (const Language& language : languages) {

@@ -8,6 +8,7 @@
 
 #include "driver/Number_Report.h"
 #include "driver/Report_Options.h"
+#include "translator/Amount.h"
 #include "translator/Number_Digits.h"
 #include "translator/Number_Form.h"
 #include "translator/Operand_Value.h"
@@ -24,7 +25,8 @@ class Words_Report : public Number_Report {
  public:
   explicit Words_Report(const Report_Options& options);
 
-  // Keeps the value: whatever its kind read, its words can be made.
+  // Keeps the value: whatever its kind read, its words can be made, but an amount with a minor
+  // part in a currency that has none, which is refused (std::runtime_error).
   void Load(const Operand_Value& value) override;
 
   // Writes each language's line of words.
@@ -50,6 +52,7 @@ class Words_Report : public Number_Report {
   bool brackets;
   First_Letter first_letter;
   bool amount;         // the digits are of an amount's whole part
+  Currency currency;   // of an amount
   std::string digits;  // the digits of a line with --brackets, in UTF-8
 };
 

@@ -67,7 +67,7 @@ int Run(int argc, const char* const argv[]) {
       out << numwords::Version_Text();
       break;
     case Command_Line::Request::currency_list:
-      Write_Message(out, numwords::Currency_List_Text());
+      Write_Message(out, numwords::Currency_List_Text(command.options.amount_form.full_names));
       break;
     case Command_Line::Request::numbers: {
       numwords::Input_Buffer input(standard_input);

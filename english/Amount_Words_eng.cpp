@@ -6,19 +6,60 @@
 
 namespace numwords {
 
-const Amount_Words_eng::Noun Amount_Words_eng::currency_nouns[currency_count][2] = {
-    {{"ruble ", "rubles "}, {"kopeck ", "kopecks "}},        // RUB
-    {{"dollar ", "dollars "}, {"cent ", "cents "}},          // USD
-    {{"euro ", "euros "}, {"cent ", "cents "}},              // EUR
-    {{"hryvnia ", "hryvnias "}, {"kopiyka ", "kopiykas "}},  // UAH
-    {{"tenge ", "tenge "}, {"tiyn ", "tiyn "}},              // KZT
+const Amount_Words_eng::Currency_Nouns Amount_Words_eng::currency_nouns[currency_count] = {
+    {{"ruble ", "rubles "}, {"kopeck ", "kopecks "}},                        // RUB
+    {{"dollar ", "dollars "}, {"cent ", "cents "}},                          // USD
+    {{"euro ", "euros "}, {"cent ", "cents "}},                              // EUR
+    {{"hryvnia ", "hryvnias "}, {"kopiyka ", "kopiykas "}},                  // UAH
+    {{"tenge ", "tenge "}, {"tiyn ", "tiyn "}},                              // KZT
+    {{"yuan ", "yuan "}, {"fen ", "fen "}},                                  // CNY
+    {{"Belarusian ruble ", "Belarusian rubles "}, {"kopeck ", "kopecks "}},  // BYN
+    {{"pound ", "pounds "}, {"penny ", "pence "}},                           // GBP
+    {{"Swiss franc ", "Swiss francs "}, {"centime ", "centimes "}},          // CHF
+    {{"yen ", "yen "}, {"", ""}},                                            // JPY
+    {{"Turkish lira ", "Turkish lira "}, {"kurus ", "kurus "}},              // TRY
+    {{"UAE dirham ", "UAE dirhams "}, {"fils ", "fils "}},                   // AED
+    {{"Indian rupee ", "Indian rupees "}, {"paisa ", "paise "}},             // INR
+    {{"som ", "soms "}, {"tyiyn ", "tyiyn "}},                               // KGS
+    {{"sum ", "sum "}, {"tiyin ", "tiyin "}},                                // UZS
+    {{"dram ", "drams "}, {"luma ", "luma "}},                               // AMD
+    {{"lari ", "lari "}, {"tetri ", "tetri "}},                              // GEL
+    {{"manat ", "manats "}, {"qapik ", "qapik "}},                           // AZN
 };
+
+const Amount_Words_eng::Currency_Nouns Amount_Words_eng::full_currency_nouns[currency_count] = {
+    {{"Russian ruble ", "Russian rubles "}, {"kopeck ", "kopecks "}},            // RUB
+    {{"US dollar ", "US dollars "}, {"cent ", "cents "}},                        // USD
+    {{"euro ", "euros "}, {"euro cent ", "euro cents "}},                        // EUR
+    {{"Ukrainian hryvnia ", "Ukrainian hryvnias "}, {"kopiyka ", "kopiykas "}},  // UAH
+    {{"Kazakhstani tenge ", "Kazakhstani tenge "}, {"tiyn ", "tiyn "}},          // KZT
+    {{"Chinese yuan ", "Chinese yuan "}, {"fen ", "fen "}},                      // CNY
+    {{"Belarusian ruble ", "Belarusian rubles "}, {"kopeck ", "kopecks "}},      // BYN
+    {{"pound sterling ", "pounds sterling "}, {"penny ", "pence "}},             // GBP
+    {{"Swiss franc ", "Swiss francs "}, {"centime ", "centimes "}},              // CHF
+    {{"Japanese yen ", "Japanese yen "}, {"", ""}},                              // JPY
+    {{"Turkish lira ", "Turkish lira "}, {"kurus ", "kurus "}},                  // TRY
+    {{"UAE dirham ", "UAE dirhams "}, {"fils ", "fils "}},                       // AED
+    {{"Indian rupee ", "Indian rupees "}, {"paisa ", "paise "}},                 // INR
+    {{"Kyrgyzstani som ", "Kyrgyzstani soms "}, {"tyiyn ", "tyiyn "}},           // KGS
+    {{"Uzbekistani sum ", "Uzbekistani sum "}, {"tiyin ", "tiyin "}},            // UZS
+    {{"Armenian dram ", "Armenian drams "}, {"luma ", "luma "}},                 // AMD
+    {{"Georgian lari ", "Georgian lari "}, {"tetri ", "tetri "}},                // GEL
+    {{"Azerbaijani manat ", "Azerbaijani manats "}, {"qapik ", "qapik "}},       // AZN
+};
+
+const Amount_Words_eng::Currency_Nouns& Amount_Words_eng::Currency_Nouns_Of(
+    const Amount_Form& amount_form) {
+  const auto index = static_cast<std::size_t>(amount_form.currency);
+  return amount_form.full_names ? full_currency_nouns[index] : currency_nouns[index];
+}
 
 Amount_Words_eng::Amount_Words_eng(const Text_Style& style, const Amount_Form& amount_form)
     : numeral(style),
       minor_in_words(amount_form.minor == Minor_Style::words),
-      unit(currency_nouns[static_cast<int>(amount_form.currency)][0]),
-      minor_unit(currency_nouns[static_cast<int>(amount_form.currency)][1]) {}
+      has_minor_unit(Has_Minor_Unit(amount_form.currency)),
+      unit(Currency_Nouns_Of(amount_form)[0]),
+      minor_unit(Currency_Nouns_Of(amount_form)[1]) {}
 
 void Amount_Words_eng::Append(std::int64_t count, bool in_words, const Noun& noun,
                               std::vector<std::string>& words) const {
@@ -42,8 +83,10 @@ std::size_t Amount_Words_eng::Spell(const Operand_Value& value,
   numeral.Append_Number(amount.whole, words);
   const std::size_t numeral_words = words.size() - first_word;
   Append_Noun(amount.whole, unit, words);
-  words.emplace_back("and ");
-  Append(amount.cents, minor_in_words, minor_unit, words);
+  if (has_minor_unit) {
+    words.emplace_back("and ");
+    Append(amount.cents, minor_in_words, minor_unit, words);
+  }
   Capitalise(words[first_word]);
   return numeral_words;
 }

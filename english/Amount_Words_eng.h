@@ -29,8 +29,15 @@ class Amount_Words_eng : public Speller {
     const char* singular;
     const char* plural;
   };
-  // The nouns of each currency, index the Currency: its unit, then its minor unit.
-  static const Noun currency_nouns[currency_count][2];
+  // The nouns of each currency, index the Currency: its unit, then its minor unit; under the
+  // names of invoices, and under the full names of contracts ("US dollar", "euro cent"). The
+  // plurals are CLDR's. The yen has no minor unit (Has_Minor_Unit): its row's are empty.
+  using Currency_Nouns = Noun[2];
+  static const Currency_Nouns currency_nouns[currency_count];
+  static const Currency_Nouns full_currency_nouns[currency_count];
+
+  // The nouns of the form's currency, under the names it asks for.
+  static const Currency_Nouns& Currency_Nouns_Of(const Amount_Form& amount_form);
 
  private:
   // The words or the two digits of `count`, and `noun` in the number that the count asks.
@@ -41,6 +48,7 @@ class Amount_Words_eng : public Speller {
 
   Numeral_Forms_eng numeral;
   bool minor_in_words;
+  bool has_minor_unit;
   const Noun& unit;
   const Noun& minor_unit;
 };

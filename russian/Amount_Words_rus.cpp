@@ -1,9 +1,9 @@
 #include "russian/Amount_Words_rus.h"
 
-#include <boost/make_shared.hpp>
 #include <cstddef>
 #include <vector>
 
+#include "russian/Currency_Nouns_rus.h"
 #include "russian/Declension_rus.h"
 #include "translator/First_Letter_Case.h"
 
@@ -20,31 +20,24 @@ Numeral_Grammar Cardinal_Of(const table::Noun& noun, Grammatical_Case grammatica
   return grammar;
 }
 
-// Each form of `noun` with its space, in Windows-1251: the singular's cases, then the plural's.
-Word_Table Forms_Of(const table::Noun& noun, bool yo) {
-  Word_Table forms = boost::make_shared<std::vector<std::string>>();
-  for (const char* word : noun.singular) {
-    forms->push_back(table::Windows_1251_Word(word, yo));
-  }
-  for (const char* word : noun.plural) {
-    forms->push_back(table::Windows_1251_Word(word, yo));
-  }
-  return forms;
-}
-
 }  // namespace
 
 Amount_Words_rus::Counted::Counted(const table::Noun& noun, Grammatical_Case grammatical_case,
                                    const Text_Style& style)
-    : numeral(Cardinal_Of(noun, grammatical_case), style), noun_forms(Forms_Of(noun, style.yo)) {}
+    : numeral(Cardinal_Of(noun, grammatical_case), style) {
+  for (std::size_t i = 0; i < table::count_class_count; ++i) {
+    noun_forms[i] = table::Windows_1251_Word(
+        table::Counted_Form(noun, static_cast<table::Count_Class>(i), grammatical_case), style.yo);
+  }
+}
 
 Amount_Words_rus::Amount_Words_rus(Grammatical_Case amount_case, const Text_Style& style,
                                    const Amount_Form& amount_form)
     : grammatical_case(amount_case),
       minor_in_words(amount_form.minor == Minor_Style::words),
-      units(table::currency_nouns[static_cast<int>(amount_form.currency)].unit, amount_case, style),
-      minor_units(table::currency_nouns[static_cast<int>(amount_form.currency)].minor_unit,
-                  amount_case, style) {}
+      has_minor_unit(Has_Minor_Unit(amount_form.currency)),
+      units(table::Currency_Nouns_Of(amount_form).unit, amount_case, style),
+      minor_units(table::Currency_Nouns_Of(amount_form).minor_unit, amount_case, style) {}
 
 void Amount_Words_rus::Append(const Counted& counted, std::int64_t count, bool in_words,
                               std::vector<std::string>& words) const {
@@ -58,9 +51,7 @@ void Amount_Words_rus::Append(const Counted& counted, std::int64_t count, bool i
 
 void Amount_Words_rus::Append_Noun(const Counted& counted, std::int64_t count,
                                    std::vector<std::string>& words) const {
-  const table::Noun_Form noun = table::Counted_Noun(table::Count_Class_Of(count), grammatical_case);
-  words.push_back(Word_At(counted.noun_forms, (noun.plural ? case_count : 0) +
-                                                  static_cast<int>(noun.grammatical_case)));
+  words.push_back(counted.noun_forms[static_cast<std::size_t>(table::Count_Class_Of(count))]);
 }
 
 std::size_t Amount_Words_rus::Spell(const Operand_Value& value,
@@ -69,7 +60,7 @@ std::size_t Amount_Words_rus::Spell(const Operand_Value& value,
   units.numeral.Append_Number(value.amount.whole, words);
   const std::size_t numeral_words = words.size() - first;
   Append_Noun(units, value.amount.whole, words);
-  Append(minor_units, value.amount.cents, minor_in_words, words);
+  if (has_minor_unit) Append(minor_units, value.amount.cents, minor_in_words, words);
   if (grammatical_case == Grammatical_Case::nominative) Capitalise(words[first]);
   return numeral_words;
 }

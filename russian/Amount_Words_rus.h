@@ -12,13 +12,12 @@
 #include "translator/Numeral_Grammar.h"
 #include "translator/Speller.h"
 #include "translator/Text_Style.h"
-#include "translator/Word_Table.h"
 
 namespace numwords {
 
 // A Russian amount as payment documents write it: the whole part in words of its noun's gender,
 // the noun, the minor part in two digits or in words and its noun, each noun in the form that
-// its count asks (Counted_Noun): "Одна тысяча двести тридцать четыре рубля 56 копеек". In a case
+// its count asks (Counted_Form): "Одна тысяча двести тридцать четыре рубля 56 копеек". In a case
 // other than the nominative every word takes that case ("двадцати одной тысячи рублей 00
 // копеек"), and the amount, which then follows a word of the sentence, begins in small letters.
 // Its words are Windows-1251, made once.
@@ -37,7 +36,8 @@ class Amount_Words_rus : public Speller {
     Counted(const declension_rus::Noun& noun, Grammatical_Case grammatical_case,
             const Text_Style& style);
     Numeral_Forms_rus numeral;  // in the noun's gender and the case
-    Word_Table noun_forms;      // the singular's six cases, then the plural's
+    // The noun after each Count_Class in the case, with its space.
+    std::string noun_forms[declension_rus::count_class_count];
   };
   // The words or the two digits of `count`, and its noun.
   void Append(const Counted& counted, std::int64_t count, bool in_words,
@@ -48,6 +48,7 @@ class Amount_Words_rus : public Speller {
 
   Grammatical_Case grammatical_case;
   bool minor_in_words;
+  bool has_minor_unit;
   Counted units;
   Counted minor_units;
 };

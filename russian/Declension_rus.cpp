@@ -85,55 +85,28 @@ const char* const minus = "минус";
 
 const Case_Row zero = {"ноль", "ноля", "нолю", "ноль", "нолём", "ноле"};
 
-namespace {
-
-const Noun rouble = {Gender::masculine,
-                     {"рубль", "рубля", "рублю", "рубль", "рублём", "рубле"},
-                     {"рубли", "рублей", "рублям", "рубли", "рублями", "рублях"}};
-const Noun kopeck = {Gender::feminine,
-                     {"копейка", "копейки", "копейке", "копейку", "копейкой", "копейке"},
-                     {"копейки", "копеек", "копейкам", "копейки", "копейками", "копейках"}};
-const Noun dollar = {Gender::masculine,
-                     {"доллар", "доллара", "доллару", "доллар", "долларом", "долларе"},
-                     {"доллары", "долларов", "долларам", "доллары", "долларами", "долларах"}};
-const Noun cent = {Gender::masculine,
-                   {"цент", "цента", "центу", "цент", "центом", "центе"},
-                   {"центы", "центов", "центам", "центы", "центами", "центах"}};
-const Noun euro = {Gender::masculine,
-                   {"евро", "евро", "евро", "евро", "евро", "евро"},
-                   {"евро", "евро", "евро", "евро", "евро", "евро"}};
-const Noun hryvnia = {Gender::feminine,
-                      {"гривна", "гривны", "гривне", "гривну", "гривной", "гривне"},
-                      {"гривны", "гривен", "гривнам", "гривны", "гривнами", "гривнах"}};
-const Noun tenge = {Gender::masculine,
-                    {"тенге", "тенге", "тенге", "тенге", "тенге", "тенге"},
-                    {"тенге", "тенге", "тенге", "тенге", "тенге", "тенге"}};
-const Noun tiyn = {Gender::masculine,
-                   {"тиын", "тиына", "тиыну", "тиын", "тиыном", "тиыне"},
-                   {"тиыны", "тиынов", "тиынам", "тиыны", "тиынами", "тиынах"}};
-
-}  // namespace
-
 const Noun percent = {
     Gender::masculine,
     {"процент", "процента", "проценту", "процент", "процентом", "проценте"},
     {"проценты", "процентов", "процентам", "проценты", "процентами", "процентах"}};
 
-const Currency_Nouns currency_nouns[currency_count] = {
-    {rouble, kopeck},   // RUB
-    {dollar, cent},     // USD
-    {euro, cent},       // EUR
-    {hryvnia, kopeck},  // UAH
-    {tenge, tiyn},      // KZT
-};
-
 const char* const months[12] = {"января", "февраля", "марта",    "апреля",  "мая",    "июня",
                                 "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
 const Case_Row year = {"год", "года", "году", "год", "годом", "году"};
 
+namespace {
+
+// The cases in which a count of 2 and more is followed by the genitive: "два рубля", "вижу пять
+// рублей".
+bool Genitive_After_Count(Grammatical_Case grammatical_case) {
+  return grammatical_case == Grammatical_Case::nominative ||
+         grammatical_case == Grammatical_Case::accusative;
+}
+
+}  // namespace
+
 Noun_Form Counted_Noun(Count_Class count_class, Grammatical_Case grammatical_case) {
-  const bool nominative = grammatical_case == Grammatical_Case::nominative ||
-                          grammatical_case == Grammatical_Case::accusative;
+  const bool nominative = Genitive_After_Count(grammatical_case);
   switch (count_class) {
     case Count_Class::one:
       break;
@@ -148,6 +121,17 @@ Noun_Form Counted_Noun(Count_Class count_class, Grammatical_Case grammatical_cas
       return {false, Grammatical_Case::genitive};
   }
   return {false, grammatical_case};
+}
+
+const char* Counted_Form(const Noun& noun, Count_Class count_class,
+                         Grammatical_Case grammatical_case) {
+  if (noun.few != nullptr && count_class == Count_Class::few &&
+      Genitive_After_Count(grammatical_case)) {
+    return noun.few;
+  }
+  const Noun_Form form = Counted_Noun(count_class, grammatical_case);
+  const Case_Row& row = form.plural ? noun.plural : noun.singular;
+  return row[static_cast<int>(form.grammatical_case)];
 }
 
 const Noun whole_part = {Gender::feminine,

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "translator/Amount.h"
 #include "translator/Numeral_Grammar.h"
 
 namespace numwords {
@@ -79,19 +78,18 @@ extern const char* const zero_ordinal;
 extern const char* const minus;
 
 // A noun that numbers count, with its gender, which the count's words take: its singular and its
-// plural in every case.
+// plural in every case. It may be a phrase, an adjective and its noun ("белорусский рубль"), or a
+// noun and words that never change ("доллар США"), written whole in each form. After 2 to 4 in
+// the nominative and the accusative a noun takes its genitive singular ("два рубля"), but an
+// adjective before it the plural: the genitive after a masculine ("два белорусских рубля"), the
+// nominative after a feminine ("две турецкие лиры"); `few` is that form, nullptr where it is the
+// genitive singular.
 struct Noun {
   Gender gender;
   Case_Row singular;
   Case_Row plural;
+  const char* few = nullptr;
 };
-
-// The nouns of each currency, index the Currency: its unit and its minor unit (рубль, копейка).
-struct Currency_Nouns {
-  const Noun& unit;
-  const Noun& minor_unit;
-};
-extern const Currency_Nouns currency_nouns[currency_count];
 
 // The percent, a noun that numbers count as they count the currencies ("пять процентов").
 extern const Noun percent;
@@ -108,6 +106,11 @@ struct Noun_Form {
   Grammatical_Case grammatical_case;
 };
 Noun_Form Counted_Noun(Count_Class count_class, Grammatical_Case grammatical_case);
+
+// The form of `noun` that follows a count of a class in a case: Counted_Noun's, or after 2 to 4
+// in the nominative and the accusative its `few` form where it has one.
+const char* Counted_Form(const Noun& noun, Count_Class count_class,
+                         Grammatical_Case grammatical_case);
 
 // The months in the genitive, index the month less 1, as a date has them ("двадцать первое
 // декабря"); and the year in every case, the prepositional the locative ("в 2026 году").

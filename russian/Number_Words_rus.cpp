@@ -10,9 +10,7 @@ namespace table = declension_rus;
 // The form of `noun` after a count of `count_class` in a case, with its space.
 std::string Counted_Form(const table::Noun& noun, table::Count_Class count_class,
                          Grammatical_Case grammatical_case, bool yo) {
-  const table::Noun_Form form = table::Counted_Noun(count_class, grammatical_case);
-  const table::Case_Row& row = form.plural ? noun.plural : noun.singular;
-  return table::Windows_1251_Word(row[static_cast<int>(form.grammatical_case)], yo);
+  return table::Windows_1251_Word(table::Counted_Form(noun, count_class, grammatical_case), yo);
 }
 
 }  // namespace

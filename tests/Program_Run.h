@@ -53,6 +53,29 @@ inline Program_Run Run_Program_With(const std::vector<std::string>& arguments,
   return run;
 }
 
+// A run of the program with `arguments` and `input`, and what it must give: its standard output
+// and standard error, in UTF-8 as the program writes them to a file where the console's code page
+// is UTF-8 (Redirected makes them those of the program under test), and its exit status.
+struct Program_Case {
+  std::vector<std::string> arguments;
+  std::string input;
+  std::string out;
+  std::string err;
+  int status;
+};
+
+// Runs the program once for each case, and expects each case's outputs and status.
+inline void Expect_Runs(const std::vector<Program_Case>& cases) {
+  for (const Program_Case& c : cases) {
+    std::string shown;
+    for (const std::string& argument : c.arguments) shown += " " + argument;
+    const Program_Run run = Run_Program_With(c.arguments, c.input);
+    EXPECT_EQ(run.out, Redirected(c.out)) << shown;
+    EXPECT_EQ(run.err, Redirected(c.err)) << shown;
+    EXPECT_EQ(run.status, c.status) << shown;
+  }
+}
+
 }  // namespace test
 }  // namespace numwords
 

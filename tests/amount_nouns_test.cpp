@@ -11,6 +11,7 @@
 #include "console/Console_Text.h"
 #include "english/Amount_Words_eng.h"
 #include "russian/Amount_Words_rus.h"
+#include "russian/Currency_Nouns_rus.h"
 #include "russian/Declension_rus.h"
 #include "russian/Numeral_Forms_rus.h"
 #include "tests/Every_Case.h"
@@ -81,8 +82,10 @@ const struct {
     {Currency::eur, "EUR", euro, cent},     {Currency::uah, "UAH", hryvnia, kopeck},
     {Currency::kzt, "KZT", tenge, tiyn},
 };
-static_assert(sizeof model_currencies / sizeof model_currencies[0] == currency_count,
-              "a model for every currency");
+// The currencies whose nouns are single words: currency_phrases_test models every currency's,
+// phrases and full names too.
+static_assert(sizeof model_currencies / sizeof model_currencies[0] == 5,
+              "a model for each currency of single words");
 
 // The endings of the declining classes, index the Declension: the singular's six cases, then the
 // plural's. The accusative is the inanimate one: a masculine's is its nominative.

@@ -414,8 +414,11 @@ TEST(Command_Line, AWrongOptionRefusesTheWholeCommandLine) {
       {{"--bogus", "-l", "xx"}, "unknown option '[--bogus]" + see_help},
       {{"25", "--bogus"}, "unknown option '[--bogus]" + see_help},
       // The amount's options, and the forms an amount has not.
-      {{"--currency=RUR", "1"}, "unknown currency '[RUR]'; use RUB, USD, EUR, UAH or KZT."},
-      {{"--currency"}, "option '[--currency]' needs a currency; use RUB, USD, EUR, UAH or KZT."},
+      {{"--currency=XAU", "1"},
+       "unknown currency '[XAU]'; use a code of --currency=list, such as RUB or USD."},
+      {{"--currency"},
+       "option '[--currency]' needs a currency; use a code of --currency=list, such as RUB or "
+       "USD."},
       {{"--minor=cent", "1"}, "unknown minor '[cent]'; use digits, words, none or fraction."},
       // The forms of contracts and counts: their values, and the options they do not go with.
       {{"--decimal-mark=5", "1"}, "unknown mark '[5]'; use ',' or '.'."},
@@ -486,7 +489,8 @@ TEST(Command_Line, AWrongOptionRefusesTheWholeCommandLine) {
        "option '[-c]' needs a case; use nom, gen, dat, acc, ins or pre, or им, род, дат, вин, тв "
        "or пр."},
       // A beginning that two values share.
-      {{"--currency=u", "1"}, "unknown currency '[u]'; use RUB, USD, EUR, UAH or KZT."},
+      {{"--currency=u", "1"},
+       "unknown currency '[u]'; use a code of --currency=list, such as RUB or USD."},
       // The plural is an ordinal's gender alone, wherever -o would stand.
       {{"-g", "pl", "25"}, "gender '[pl]' is only for ordinals; add -o."},
       {{"-g", "мн", "-c", "gen"}, "gender '[мн]' is only for ordinals; add -o."},

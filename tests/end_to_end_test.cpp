@@ -1412,8 +1412,8 @@ TEST(End_To_End, WrongOptionsOfTheReport) {
       {{"25", "-c"},
        "numwords: option '-c' needs a case; use nom, gen, dat, acc, ins or pre, or им, род, дат, "
        "вин, тв or пр.\n"},
-      {{"--currency=rur", "1"},
-       "numwords: unknown currency 'rur'; use RUB, USD, EUR, UAH or KZT.\n"},
+      {{"--currency=xau", "1"},
+       "numwords: unknown currency 'xau'; use a code of --currency=list, such as RUB or USD.\n"},
       {{"-a", "--minor=cents", "1"}, "numwords: unknown minor 'cents'; use digits, words, none or fraction.\n"},
       {{"-a", "-o", "1"}, "numwords: an amount has no ordinal; leave out -o.\n"},
       {{"--animate", "25"}, "numwords: --animate is for the accusative; add -c acc.\n"},

@@ -14,31 +14,12 @@
 namespace numwords {
 namespace {
 
+using test::Expect_Runs;
 using test::Program_Run;
-using test::Redirected;
 using test::Run_Program_With;
 
 std::string Refused(const std::string& text, const char* message) {
   return "numwords: '" + text + "': " + message + "\n";
-}
-
-struct Case {
-  std::vector<std::string> arguments;
-  std::string input;
-  std::string out;
-  std::string err;
-  int status;
-};
-
-void Expect_Runs(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    std::string shown;
-    for (const std::string& argument : c.arguments) shown += " " + argument;
-    const Program_Run run = Run_Program_With(c.arguments, c.input);
-    EXPECT_EQ(run.out, Redirected(c.out)) << shown;
-    EXPECT_EQ(run.err, Redirected(c.err)) << shown;
-    EXPECT_EQ(run.status, c.status) << shown;
-  }
 }
 
 TEST(Fraction_End_To_End, TheWordsOfDecimalFractions) {

@@ -16,11 +16,35 @@ struct Amount {
   bool whole_only = false;
 };
 
-// The currencies an amount may be in. Each is a row, in this order, of the command line's table
-// of codes and of each language's table of nouns.
-enum class Currency : std::uint8_t { rub, usd, eur, uah, kzt };
+// The currencies an amount may be in. Each is a row, in this order, of the table of codes
+// (Currency_Codes.h) and of each language's tables of nouns. The Turkish lira's name is not its
+// code, which is a keyword.
+enum class Currency : std::uint8_t {
+  rub,
+  usd,
+  eur,
+  uah,
+  kzt,
+  cny,
+  byn,
+  gbp,
+  chf,
+  jpy,
+  try_lira,
+  aed,
+  inr,
+  kgs,
+  uzs,
+  amd,
+  gel,
+  azn
+};
 
-const std::size_t currency_count = 5;
+const std::size_t currency_count = 18;
+
+// Whether a currency is divided into a minor unit: the yen is not, and an amount in it is whole,
+// its words without a minor part.
+inline bool Has_Minor_Unit(Currency currency) { return currency != Currency::jpy; }
 
 // How the minor part of an amount is written: in two digits, as payment documents write it; in
 // words; left out where it is zero; or in English as a cheque's fraction of a hundred ("56/100").
