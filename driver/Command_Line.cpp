@@ -568,9 +568,8 @@ class Parser {
       case Option::title:
         fields.titles.push_back(value);
         break;
+      // These ask for their kind alone, and --header's lines are taken where it is read.
       case Option::header:
-        break;
-      // These ask for their kind alone.
       case Option::words:
       case Option::amount:
       case Option::date:
