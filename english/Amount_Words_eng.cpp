@@ -17,6 +17,7 @@ const Amount_Words_eng::Noun Amount_Words_eng::currency_nouns[currency_count][2]
 Amount_Words_eng::Amount_Words_eng(const Text_Style& style, const Amount_Form& amount_form)
     : numeral(style),
       minor_in_words(amount_form.minor == Minor_Style::words),
+      form(amount_form),
       unit(currency_nouns[static_cast<int>(amount_form.currency)][0]),
       minor_unit(currency_nouns[static_cast<int>(amount_form.currency)][1]) {}
 
@@ -42,8 +43,10 @@ std::size_t Amount_Words_eng::Spell(const Operand_Value& value,
   numeral.Append_Number(amount.whole, words);
   const std::size_t numeral_words = words.size() - first_word;
   Append_Noun(amount.whole, unit, words);
-  words.emplace_back("and ");
-  Append(amount.cents, minor_in_words, minor_unit, words);
+  if (Writes_Minor_Part(amount, form)) {
+    words.emplace_back("and ");
+    Append(amount.cents, minor_in_words, minor_unit, words);
+  }
   Capitalise(words[first_word]);
   return numeral_words;
 }

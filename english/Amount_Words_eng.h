@@ -15,7 +15,8 @@ namespace numwords {
 
 // An English amount as cheques and invoices write it, in sentence case: the whole part in words,
 // its noun, singular after exactly one and plural otherwise, "and", the minor part in two digits
-// or in words and its noun: "One thousand two hundred thirty four rubles and 56 kopecks".
+// or in words and its noun: "One thousand two hundred thirty four rubles and 56 kopecks". Where
+// Writes_Minor_Part says so, the minor part is left out, and "and" with it: "Five dollars".
 // English has no case: the grammar asks nothing of it.
 class Amount_Words_eng : public Speller {
  public:
@@ -41,6 +42,7 @@ class Amount_Words_eng : public Speller {
 
   Numeral_Forms_eng numeral;
   bool minor_in_words;
+  Amount_Form form;
   const Noun& unit;
   const Noun& minor_unit;
 };

@@ -1,5 +1,6 @@
 // A payment order's amounts: "1234-56" and "1234=" read, with each grouping and decimal mark, and
-// their refusals.
+// their refusals; the minor part that the words leave out ("1234=", --minor=none), in both
+// languages and every case.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,11 +9,15 @@
 
 #include "driver/Amount_Grammar.h"
 #include "driver/Number_Line.h"
+#include "english/Amount_Words_eng.h"
+#include "russian/Amount_Words_rus.h"
 #include "tests/Test_Inputs.h"
+#include "tests/Test_Text.h"
 
 namespace numwords {
 namespace {
 
+using C = Grammatical_Case;
 using Mark = Decimal_Mark;
 
 Reading Amount_Reading(Mark mark) {
@@ -145,6 +150,77 @@ TEST(Payment_Amount, RefusesWhatIsNotExactlyThoseForms) {
     } catch (const std::runtime_error& refusal) {
       EXPECT_STREQ(refusal.what(), row.message) << "'" << row.text << "'";
     }
+  }
+}
+
+Amount_Form Form_Of(Minor_Style minor, Currency currency = Currency::rub) {
+  Amount_Form form;
+  form.currency = currency;
+  form.minor = minor;
+  return form;
+}
+
+Operand_Value Amount_Of(std::int64_t whole, int cents, bool whole_only = false) {
+  Amount amount;
+  amount.whole = whole;
+  amount.cents = cents;
+  amount.whole_only = whole_only;
+  return Operand_Value::Of_Amount(amount);
+}
+
+// "1234=" leaves the minor part out in every style, --minor=none only where it is zero; a minor
+// part that is not zero is written whole, in digits.
+TEST(Payment_Amount, RussianWordsLeaveTheMinorPartOut) {
+  const struct {
+    Operand_Value value;
+    Minor_Style minor;
+    C grammatical_case;
+    const char* words;
+  } rows[] = {
+      {Amount_Of(1234, 0, true), Minor_Style::digits, C::nominative,
+       "Одна тысяча двести тридцать четыре рубля"},
+      {Amount_Of(1234, 0, true), Minor_Style::words, C::nominative,
+       "Одна тысяча двести тридцать четыре рубля"},
+      {Amount_Of(1234, 0, true), Minor_Style::none, C::nominative,
+       "Одна тысяча двести тридцать четыре рубля"},
+      {Amount_Of(21, 0, true), Minor_Style::digits, C::genitive, "двадцати одного рубля"},
+      {Amount_Of(1234, 56), Minor_Style::digits, C::nominative,
+       "Одна тысяча двести тридцать четыре рубля 56 копеек"},
+      {Amount_Of(1234, 0), Minor_Style::digits, C::nominative,
+       "Одна тысяча двести тридцать четыре рубля 00 копеек"},
+      {Amount_Of(5, 0), Minor_Style::none, C::nominative, "Пять рублей"},
+      {Amount_Of(0, 0), Minor_Style::none, C::nominative, "Ноль рублей"},
+      {Amount_Of(5, 1), Minor_Style::none, C::nominative, "Пять рублей 01 копейка"},
+      {Amount_Of(5, 0), Minor_Style::none, C::instrumental, "пятью рублями"},
+      {Amount_Of(1000, 0), Minor_Style::none, C::dative, "одной тысяче рублей"},
+      {Amount_Of(22, 21), Minor_Style::none, C::prepositional, "двадцати двух рублях 21 копейке"},
+      {Amount_Of(1, 0, true), Minor_Style::words, C::accusative, "один рубль"},
+  };
+  for (const auto& row : rows) {
+    const Amount_Words_rus words(row.grammatical_case, Text_Style{}, Form_Of(row.minor));
+    EXPECT_EQ(test::Spelled(words, row.value), test::Cp1251(row.words)) << row.words;
+  }
+}
+
+TEST(Payment_Amount, EnglishWordsLeaveTheMinorPartOut) {
+  const struct {
+    Operand_Value value;
+    Minor_Style minor;
+    Currency currency;
+    const char* words;
+  } rows[] = {
+      {Amount_Of(1234, 0, true), Minor_Style::digits, Currency::rub,
+       "One thousand two hundred thirty-four rubles"},
+      {Amount_Of(1, 0, true), Minor_Style::words, Currency::usd, "One dollar"},
+      {Amount_Of(5, 0), Minor_Style::none, Currency::usd, "Five dollars"},
+      {Amount_Of(5, 50), Minor_Style::none, Currency::usd, "Five dollars and 50 cents"},
+      {Amount_Of(1, 1), Minor_Style::none, Currency::eur, "One euro and 01 cent"},
+  };
+  Text_Style style;
+  style.hyphens = true;
+  for (const auto& row : rows) {
+    const Amount_Words_eng words(style, Form_Of(row.minor, row.currency));
+    EXPECT_EQ(test::Spelled(words, row.value), row.words);
   }
 }
 
