@@ -1,10 +1,17 @@
 #include "english/Amount_Words_eng.h"
 
 #include <cstddef>
+#include <string>
 
 #include "translator/First_Letter_Case.h"
 
 namespace numwords {
+namespace {
+
+// The minor part as a cheque writes it, a fraction of a hundred, and a space: "05/100 ".
+std::string Hundredths(int cents) { return Two_Digits(cents).insert(2, "/100"); }
+
+}  // namespace
 
 const Amount_Words_eng::Noun Amount_Words_eng::currency_nouns[currency_count][2] = {
     {{"ruble ", "rubles "}, {"kopeck ", "kopecks "}},        // RUB
@@ -42,10 +49,17 @@ std::size_t Amount_Words_eng::Spell(const Operand_Value& value,
   const std::size_t first_word = words.size();
   numeral.Append_Number(amount.whole, words);
   const std::size_t numeral_words = words.size() - first_word;
-  Append_Noun(amount.whole, unit, words);
-  if (Writes_Minor_Part(amount, form)) {
+  const bool minor = Writes_Minor_Part(amount, form);
+  if (minor && form.minor == Minor_Style::fraction) {
     words.emplace_back("and ");
-    Append(amount.cents, minor_in_words, minor_unit, words);
+    words.push_back(Hundredths(amount.cents));
+    words.emplace_back(unit.plural);
+  } else {
+    Append_Noun(amount.whole, unit, words);
+    if (minor) {
+      words.emplace_back("and ");
+      Append(amount.cents, minor_in_words, minor_unit, words);
+    }
   }
   Capitalise(words[first_word]);
   return numeral_words;

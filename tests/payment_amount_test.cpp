@@ -1,11 +1,12 @@
 // A payment order's amounts: "1234-56" and "1234=" read, with each grouping and decimal mark, and
-// their refusals; the minor part that the words leave out ("1234=", --minor=none), in both
-// languages and every case.
+// their refusals; the minor part that the words leave out ("1234=", --minor=none) or write as a
+// cheque's fraction (--minor=fraction), in both languages and every case.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "driver/Amount_Grammar.h"
 #include "driver/Number_Line.h"
@@ -202,7 +203,7 @@ TEST(Payment_Amount, RussianWordsLeaveTheMinorPartOut) {
   }
 }
 
-TEST(Payment_Amount, EnglishWordsLeaveTheMinorPartOut) {
+TEST(Payment_Amount, EnglishWordsLeaveTheMinorPartOutOrWriteAFraction) {
   const struct {
     Operand_Value value;
     Minor_Style minor;
@@ -215,6 +216,18 @@ TEST(Payment_Amount, EnglishWordsLeaveTheMinorPartOut) {
       {Amount_Of(5, 0), Minor_Style::none, Currency::usd, "Five dollars"},
       {Amount_Of(5, 50), Minor_Style::none, Currency::usd, "Five dollars and 50 cents"},
       {Amount_Of(1, 1), Minor_Style::none, Currency::eur, "One euro and 01 cent"},
+      // A cheque's fraction before the noun, which is plural after One too.
+      {Amount_Of(1234, 56), Minor_Style::fraction, Currency::usd,
+       "One thousand two hundred thirty-four and 56/100 dollars"},
+      {Amount_Of(5, 0), Minor_Style::fraction, Currency::usd, "Five and 00/100 dollars"},
+      {Amount_Of(1, 0), Minor_Style::fraction, Currency::usd, "One and 00/100 dollars"},
+      {Amount_Of(1, 1), Minor_Style::fraction, Currency::eur, "One and 01/100 euros"},
+      {Amount_Of(0, 99), Minor_Style::fraction, Currency::kzt, "Zero and 99/100 tenge"},
+      {Amount_Of(21, 5), Minor_Style::fraction, Currency::uah, "Twenty-one and 05/100 hryvnias"},
+      // Whole units write no fraction.
+      {Amount_Of(1234, 0, true), Minor_Style::fraction, Currency::usd,
+       "One thousand two hundred thirty-four dollars"},
+      {Amount_Of(1, 0, true), Minor_Style::fraction, Currency::usd, "One dollar"},
   };
   Text_Style style;
   style.hyphens = true;
@@ -222,6 +235,18 @@ TEST(Payment_Amount, EnglishWordsLeaveTheMinorPartOut) {
     const Amount_Words_eng words(style, Form_Of(row.minor, row.currency));
     EXPECT_EQ(test::Spelled(words, row.value), row.words);
   }
+}
+
+// What --brackets encloses: the numeral's words alone, the fraction after them.
+TEST(Payment_Amount, TheNumeralsWordsAreCountedBeforeTheMinorPart) {
+  const Amount_Words_eng english(Text_Style{}, Form_Of(Minor_Style::fraction, Currency::usd));
+  const Amount_Words_rus russian(C::nominative, Text_Style{}, Form_Of(Minor_Style::none));
+  std::vector<std::string> words;
+  EXPECT_EQ(english.Spell(Amount_Of(1234, 56), words), 6U);
+  EXPECT_EQ(test::Joined(words), "One thousand two hundred thirty four and 56/100 dollars");
+  words.clear();
+  EXPECT_EQ(russian.Spell(Amount_Of(5, 0), words), 1U);
+  EXPECT_EQ(words.size(), 2U);
 }
 
 }  // namespace
