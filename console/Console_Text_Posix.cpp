@@ -174,6 +174,14 @@ int Typed_No_Break_Space() {
   return static_cast<unsigned char>(space[0]);
 }
 
+void Warn_Of_Missing_Locale(std::ostream& errors) {
+  const std::string missing = Missing_Locale();
+  if (missing.empty()) return;
+  errors << "numwords: the locale '";
+  Console_Write_Argument(errors, missing);
+  errors << "' is not installed; writing UTF-8." << std::endl;
+}
+
 std::string Windows_1251_From_Utf8(const std::string& utf8_text) {
   std::string result;
   if (!Windows_1251_From_Typed(utf8_text, result)) {

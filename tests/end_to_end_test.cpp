@@ -1812,7 +1812,11 @@ TEST_P(End_To_End_Locale, TextInTheLocalesCharacterSet) {
   const Process_Result words = Run_Program("", With_Arguments({"-w", "25"}));
   EXPECT_EQ(utf8_of(words.out), "двадцать пять\ntwenty five\n");
   const Process_Result refused = Run_Program("", With_Arguments({c.typed}));
-  EXPECT_EQ(refused.err, Argument_Refused(c.shown, not_digits_line));
+  // A locale that is missing is told first.
+  const std::string warning = c.exists ? ""
+                                       : std::string("numwords: the locale '") + c.locale +
+                                             "' is not installed; writing UTF-8.\n";
+  EXPECT_EQ(refused.err, warning + Argument_Refused(c.shown, not_digits_line));
   EXPECT_EQ(refused.status, 1);
   // What the user types is read in that character set too: the values of options, Russian in
   // any case and shortened, and the no-break space that groups the digits of an amount and of a
