@@ -13,7 +13,7 @@ namespace numwords {
 namespace {
 
 // One for the whole process, made at the first byte that is not ASCII: a run that writes English
-// alone never reads the locale.
+// alone never makes it.
 Windows_1251_Forms& Forms() {
   static Windows_1251_Forms forms(Locale_Character_Set().c_str());
   return forms;
