@@ -78,6 +78,14 @@ bool Windows_1251_From_Typed(const std::string& utf8_text, std::string& windows_
 // a console, and else whether the code page of a redirected output has them all.
 bool Standard_Output_Holds(const std::string& windows_1251_text);
 
+// Tells on `errors`, in a line of its own, that the locale which the environment names for the
+// character set (LC_ALL, else LC_CTYPE, else LANG) is not installed, so that the text goes out in
+// UTF-8: "numwords: the locale 'ru_RU.CP1251' is not installed; writing UTF-8.", the name shown
+// as an argument is, and flushed, so that it comes before any other output. Nothing where the
+// locale loads, is C or POSIX, or none is named; nothing on Windows, which takes its code pages
+// from the system, not from a locale.
+void Warn_Of_Missing_Locale(std::ostream& errors);
+
 #ifdef _WIN32
 // A UTF-16 text, such as a command-line argument, in UTF-8.
 std::string Utf8_From_Wide(const wchar_t* text);

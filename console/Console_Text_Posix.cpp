@@ -13,7 +13,7 @@ namespace numwords {
 namespace {
 
 // One for the whole process, made at the first byte that is not ASCII: a run that writes English
-// alone never reads the locale.
+// alone never makes it.
 Windows_1251_Forms& Forms() {
   static Windows_1251_Forms forms(Locale_Character_Set().c_str());
   return forms;
@@ -172,6 +172,14 @@ int Typed_No_Break_Space() {
   std::string space;
   if (!converter.Convert("\xC2\xA0", space) || space.size() != 1) return -1;
   return static_cast<unsigned char>(space[0]);
+}
+
+void Warn_Of_Missing_Locale(std::ostream& errors) {
+  const std::string missing = Missing_Locale();
+  if (missing.empty()) return;
+  errors << "numwords: the locale '";
+  Console_Write_Argument(errors, missing);
+  errors << "' is not installed; writing UTF-8." << std::endl;
 }
 
 std::string Windows_1251_From_Utf8(const std::string& utf8_text) {

@@ -164,6 +164,8 @@ std::string Utf8_From_Wide(const wchar_t* text) {
   return utf8;
 }
 
+void Warn_Of_Missing_Locale(std::ostream& /*errors*/) {}
+
 std::string Windows_1251_From_Utf8(const std::string& utf8_text) {
   std::string result;
   if (!Windows_1251_From_Typed(utf8_text, result)) {

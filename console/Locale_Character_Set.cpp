@@ -3,6 +3,7 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "console/Code_Page_Converter.h"
@@ -18,12 +19,29 @@ bool Is_Ascii(const char* character_set) {
   return false;
 }
 
+// The locale that the environment names for LC_CTYPE: whether the system loads it, and its
+// CODESET. Read once, for the warning of a missing one and for the character set alike.
+struct Named_Locale {
+  bool loaded = false;
+  std::string codeset;
+};
+
+const Named_Locale& The_Named_Locale() {
+  static const Named_Locale named = [] {
+    Named_Locale reading;
+    const locale_t locale = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0));
+    if (locale == static_cast<locale_t>(0)) return reading;
+    reading.loaded = true;
+    reading.codeset = nl_langinfo_l(CODESET, locale);
+    freelocale(locale);
+    return reading;
+  }();
+  return named;
+}
+
 std::string Read_Locale_Character_Set() {
-  const locale_t locale = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0));
-  if (locale == static_cast<locale_t>(0)) return "UTF-8";
-  std::string character_set = Terminal_Character_Set(nl_langinfo_l(CODESET, locale));
-  freelocale(locale);
-  return character_set;
+  const Named_Locale& named = The_Named_Locale();
+  return named.loaded ? Terminal_Character_Set(named.codeset.c_str()) : "UTF-8";
 }
 
 }  // namespace
@@ -35,6 +53,16 @@ std::string Terminal_Character_Set(const char* codeset) {
     return utf8;
   }
   return codeset;
+}
+
+std::string Missing_Locale() {
+  if (The_Named_Locale().loaded) return "";
+  // The variables in the order in which the system takes them, an empty one not counting.
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* const name = std::getenv(variable);
+    if (name != nullptr && *name != '\0') return name;
+  }
+  return "";
 }
 
 const std::string& Locale_Character_Set() {

@@ -11,6 +11,12 @@ namespace numwords {
 // exists, and where iconv cannot convert UTF-8 to it. The process's own locale is never changed.
 const std::string& Locale_Character_Set();
 
+// The name of the locale that the environment names for LC_CTYPE, the first of LC_ALL, LC_CTYPE
+// and LANG that is set and not empty, where the system cannot load it, as the setting a
+// Locale_Character_Set of UTF-8 stands in for; empty where it loads (the C and POSIX locales
+// always do) and where none is named.
+std::string Missing_Locale();
+
 // The choice of Locale_Character_Set for a locale whose CODESET (nl_langinfo's name of its
 // character set) is `codeset`: UTF-8 for ASCII, under each system's name of it (glibc's
 // ANSI_X3.4-1968, US-ASCII of macOS and the BSDs, musl's ASCII), for UTF-8, and for a set that

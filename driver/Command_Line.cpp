@@ -613,6 +613,17 @@ class Parser {
       return Refuse("gender '", plural_typed, "' is only for ordinals; add -o.");
     }
     Refuse_Number_Forms_Apart();
+    if (command.request != Request::refused) Refuse_Amount_Forms_Apart();
+  }
+
+  // The forms of an amount's minor part, with the languages they are not of.
+  void Refuse_Amount_Forms_Apart() {
+    const Report_Options& options = command.options;
+    // A cheque's "56/100" is English; Russian documents write the kopecks in digits or words.
+    if (options.amount_form.minor == Minor_Style::fraction &&
+        options.languages != Report_Options::Languages::english) {
+      return Refuse("the minor part as a fraction is English; add -l en.", "", "");
+    }
   }
 
   // The forms of a contract and of a count, with the options they do not go with.

@@ -12,11 +12,27 @@
 namespace numwords {
 namespace {
 
+// The prompt, in UTF-8, by what the line is to hold: an amount, a date, a year, or else a number.
+const char* Prompt_Of(Operand_Kind kind) {
+  switch (kind) {
+    case Operand_Kind::amount:
+      return "Введите сумму: ";
+    case Operand_Kind::date:
+      return "Введите дату: ";
+    case Operand_Kind::year:
+      return "Введите год: ";
+    case Operand_Kind::report_number:
+    case Operand_Kind::words:
+      break;
+  }
+  return "Введите число: ";
+}
+
 void Run(Input_Buffer& in, std::ostream& out, std::ostream& errors, bool prompt_on_errors,
          const std::function<void(std::ostream&)>& wait_for_key, const Report_Options& options) {
   const boost::shared_ptr<Number_Report> report = Make_Number_Report(options);
 
-  const std::string prompt = Windows_1251_From_Utf8("Введите число: ");
+  const std::string prompt = Windows_1251_From_Utf8(Prompt_Of(options.kind));
   Console_Write(out, prompt);
   out << std::endl;
   Check_Written(out);

@@ -112,6 +112,7 @@ struct Digit_Run {
   bool leading_zero = false;  // the first digit is 0
   bool middle_threes = true;  // every group between the first and the last has three digits
   bool well_formed = true;    // no separator was broken or ended the run
+  bool space_after = false;   // a space ended the run, read with it
   Group_Separator last = Group_Separator::none;      // the last separator
   Group_Separator before = Group_Separator::none;    // the kind of all those before it, or mixed
   Group_Separator trailing = Group_Separator::none;  // the one that ended the run, not well formed
@@ -130,8 +131,12 @@ struct Digit_Run {
         ++last_digits;
       }
       if (separators == 0) first_digits = last_digits;
+      const bool space = c == ' ';
       const Group_Separator kind = Read_Group_Separator(c, next, no_break_space);
-      if (kind == Group_Separator::none) return;
+      if (kind == Group_Separator::none) {
+        space_after = space;
+        return;
+      }
       if (kind == Group_Separator::broken || !Is_Digit(c)) {
         trailing = kind;
         well_formed = false;

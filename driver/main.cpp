@@ -41,13 +41,15 @@ void Write_Message(std::ostream& out, const std::string& utf8) {
 
 int Run(int argc, const char* const argv[]) {
   using numwords::Command_Line;
-  const Command_Line command = Command_Line::Parse(argc, argv);
   // Reports go out in blocks. A line that must go out at once, such as the prompt or a refusal,
   // is flushed where it is written; what is left goes out when the buffers are destroyed.
   numwords::Output_Buffer output(standard_output);
   numwords::Output_Buffer error_output(standard_error);
   std::ostream out(&output);
   std::ostream errors(&error_output);
+  // A locale that is missing is told first, whatever the run writes after it.
+  numwords::Warn_Of_Missing_Locale(errors);
+  const Command_Line command = Command_Line::Parse(argc, argv);
 
   int status = 0;
   switch (command.request) {

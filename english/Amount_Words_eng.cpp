@@ -1,10 +1,17 @@
 #include "english/Amount_Words_eng.h"
 
 #include <cstddef>
+#include <string>
 
 #include "translator/First_Letter_Case.h"
 
 namespace numwords {
+namespace {
+
+// The minor part as a cheque writes it, a fraction of a hundred, and a space: "05/100 ".
+std::string Hundredths(int cents) { return Two_Digits(cents).insert(2, "/100"); }
+
+}  // namespace
 
 const Amount_Words_eng::Currency_Nouns Amount_Words_eng::currency_nouns[currency_count] = {
     {{"ruble ", "rubles "}, {"kopeck ", "kopecks "}},                        // RUB
@@ -57,7 +64,7 @@ const Amount_Words_eng::Currency_Nouns& Amount_Words_eng::Currency_Nouns_Of(
 Amount_Words_eng::Amount_Words_eng(const Text_Style& style, const Amount_Form& amount_form)
     : numeral(style),
       minor_in_words(amount_form.minor == Minor_Style::words),
-      has_minor_unit(Has_Minor_Unit(amount_form.currency)),
+      form(amount_form),
       unit(Currency_Nouns_Of(amount_form)[0]),
       minor_unit(Currency_Nouns_Of(amount_form)[1]) {}
 
@@ -82,10 +89,17 @@ std::size_t Amount_Words_eng::Spell(const Operand_Value& value,
   const std::size_t first_word = words.size();
   numeral.Append_Number(amount.whole, words);
   const std::size_t numeral_words = words.size() - first_word;
-  Append_Noun(amount.whole, unit, words);
-  if (has_minor_unit) {
+  const bool minor = Writes_Minor_Part(amount, form);
+  if (minor && form.minor == Minor_Style::fraction) {
     words.emplace_back("and ");
-    Append(amount.cents, minor_in_words, minor_unit, words);
+    words.push_back(Hundredths(amount.cents));
+    words.emplace_back(unit.plural);
+  } else {
+    Append_Noun(amount.whole, unit, words);
+    if (minor) {
+      words.emplace_back("and ");
+      Append(amount.cents, minor_in_words, minor_unit, words);
+    }
   }
   Capitalise(words[first_word]);
   return numeral_words;

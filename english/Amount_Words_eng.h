@@ -15,7 +15,10 @@ namespace numwords {
 
 // An English amount as cheques and invoices write it, in sentence case: the whole part in words,
 // its noun, singular after exactly one and plural otherwise, "and", the minor part in two digits
-// or in words and its noun: "One thousand two hundred thirty four rubles and 56 kopecks".
+// or in words and its noun: "One thousand two hundred thirty four rubles and 56 kopecks". As a
+// cheque's fraction of a hundred the minor part comes before the noun, which is then plural
+// whatever the count: "One and 00/100 dollars". Where Writes_Minor_Part says so, the minor part
+// is left out, and "and" with it: "Five dollars".
 // English has no case: the grammar asks nothing of it.
 class Amount_Words_eng : public Speller {
  public:
@@ -48,7 +51,7 @@ class Amount_Words_eng : public Speller {
 
   Numeral_Forms_eng numeral;
   bool minor_in_words;
-  bool has_minor_unit;
+  Amount_Form form;
   const Noun& unit;
   const Noun& minor_unit;
 };

@@ -17,7 +17,8 @@ namespace numwords {
 
 // A Russian amount as payment documents write it: the whole part in words of its noun's gender,
 // the noun, the minor part in two digits or in words and its noun, each noun in the form that
-// its count asks (Counted_Form): "Одна тысяча двести тридцать четыре рубля 56 копеек". In a case
+// its count asks (Counted_Form): "Одна тысяча двести тридцать четыре рубля 56 копеек"; where
+// Writes_Minor_Part says so, the minor part is left out ("Пять рублей"). In a case
 // other than the nominative every word takes that case ("двадцати одной тысячи рублей 00
 // копеек"), and the amount, which then follows a word of the sentence, begins in small letters.
 // Its words are Windows-1251, made once.
@@ -48,7 +49,7 @@ class Amount_Words_rus : public Speller {
 
   Grammatical_Case grammatical_case;
   bool minor_in_words;
-  bool has_minor_unit;
+  Amount_Form form;
   Counted units;
   Counted minor_units;
 };

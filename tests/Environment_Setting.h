@@ -6,6 +6,7 @@
 // tests/poll_without_terminals.cpp) or counts its calls (tests/count_calls.cpp).
 
 #include <gtest/gtest.h>
+#include <locale.h>
 #include <stdlib.h>
 
 #include <string>
@@ -46,6 +47,14 @@ class Environment_Setting {
   bool had_value = false;
   std::string old_value;
 };
+
+// Whether this machine has the locale `name`, as the program started here would load it.
+inline bool Locale_Installed(const char* name) {
+  const locale_t locale = newlocale(LC_ALL_MASK, name, static_cast<locale_t>(0));
+  if (locale == static_cast<locale_t>(0)) return false;
+  freelocale(locale);
+  return true;
+}
 
 // For its lifetime, the programs started are preloaded with `library`. GCC's AddressSanitizer, a
 // library of its own in a sanitizer build, refuses to come after another unless it is told;

@@ -20,6 +20,10 @@ inline std::string With_Crlf(const std::string& text) {
 }
 
 constexpr const char* prompt_line = "Введите число: \n";
+// The prompts of an amount (-a), a date (--date) and a year (--year).
+constexpr const char* amount_prompt_line = "Введите сумму: \n";
+constexpr const char* date_prompt_line = "Введите дату: \n";
+constexpr const char* year_prompt_line = "Введите год: \n";
 
 // The lines that refuse a number, without their line end.
 constexpr const char* size_line =

@@ -189,6 +189,8 @@ TEST(Count_Nouns_End_To_End, FormsInTheLocalesCharacterSet) {
     EXPECT_EQ(run.err, "") << set.locale;
     EXPECT_EQ(run.status, 0) << set.locale;
   }
+  // Where it is missing, the program tells so first, and judges the bytes in UTF-8.
+  if (!numwords::test::Locale_Installed("ru_RU.CP1251")) return;
   const numwords::test::Environment_Setting setting("LC_ALL", "ru_RU.CP1251");
   const Program_Run run = Run_Program_With({"-l", "ru", "--noun=\xE4\xE5\xED\xFC,\x98,x", "5"});
   EXPECT_EQ(run.out, "");

@@ -126,7 +126,7 @@ TEST(Currency_End_To_End, TheYenIsWhole) {
       {{"--currency=jpy", "12.00", "12"}, "", twelve + twelve, "", 0},
       {{"--currency=jpy", "--minor=words", "12,00"}, "", twelve, "", 0},
       {{"--currency=jpy", "--minor=none", "12"}, "", twelve, "", 0},
-      {{"--currency=jpy", "--minor=fraction", "12"}, "", twelve, "", 0},
+      {{"--currency=jpy", "--minor=fraction", "-l", "en", "12"}, "", "Twelve yen\n", "", 0},
       {{"--currency=392", "--full-names", "-c", "gen", "-l", "ru", "2"},
        "",
        "двух японских иен\n",

@@ -132,7 +132,7 @@ TEST(Dialogue, AnAmountsLine) {
     int key_waits = 0;
     const int status = Run_Dialogue(
         in, out, errors, [&key_waits](std::ostream&) { ++key_waits; }, false, options);
-    EXPECT_EQ(out.str(), prompt_line + c.output) << c.input;
+    EXPECT_EQ(out.str(), test::Console_Bytes(test::amount_prompt_line) + c.output) << c.input;
     EXPECT_EQ(status, c.status) << c.input;
     EXPECT_EQ(key_waits, 1) << c.input;
     EXPECT_EQ(test::Rest_Of(in), c.rest) << c.input;

@@ -206,9 +206,12 @@ Process_Result Run_Program(const std::string& input, const Streams& streams = {}
   return result;
 }
 
+using numwords::test::amount_prompt_line;
+using numwords::test::date_prompt_line;
 using numwords::test::not_digits_line;
 using numwords::test::prompt_line;
 using numwords::test::size_line;
+using numwords::test::year_prompt_line;
 using numwords::test::zero_line;
 
 // The whole dialogue that reports a number with these blocks, or that refuses one with `line`.
@@ -791,7 +794,7 @@ TEST(End_To_End, ReportsAsTheOptionsAsk) {
       {"the dialogue, -a -l ru",
        {"-a", "-l", "ru"},
        "\n  1 000 000,01\n",
-       prompt_line + std::string("\nОдин миллион рублей 01 копейка\n"),
+       amount_prompt_line + std::string("\nОдин миллион рублей 01 копейка\n"),
        0},
       // Zero, negative numbers and grouped digits in the words alone.
       {"-w: zero, signs, grouped digits",
@@ -857,7 +860,7 @@ TEST(End_To_End, ReportsAsTheOptionsAsk) {
       {"the dialogue, --date -l en",
        {"--date", "-l", "en"},
        "2024-02-29\n",
-       prompt_line + std::string("\nFebruary twenty ninth, twenty twenty four\n"),
+       date_prompt_line + std::string("\nFebruary twenty ninth, twenty twenty four\n"),
        0},
       // Russian as books and speech write it, and the animate accusative.
       {"--literary", {"--literary", "-l", "ru", "1000", "1001"}, "", "тысяча\nтысяча один\n", 0},
@@ -960,19 +963,19 @@ TEST(End_To_End, DatesAndYearsFromEverySource) {
       {"--date, the dialogue after an empty line",
        {"--date", "-l", "ru"},
        "\n21.12.2026\n",
-       prompt_line + ("\n" + date_ru),
+       date_prompt_line + ("\n" + date_ru),
        "",
        0},
       {"--date, the dialogue after empty lines of blanks",
        {"--date"},
        "\n \t\n2026-12-21\n",
-       prompt_line + ("\n" + date_ru + date_en),
+       date_prompt_line + ("\n" + date_ru + date_en),
        "",
        0},
       {"--date, the dialogue, text after slashes",
        {"--date"},
        "12/21/2026 x\n",
-       prompt_line + not_a_date + "\n",
+       date_prompt_line + not_a_date + "\n",
        "",
        1},
       {"--date, an argument, text after slashes",
@@ -1016,7 +1019,7 @@ TEST(End_To_End, DatesAndYearsFromEverySource) {
       {"--year, the dialogue",
        {"--year", "-l", "en"},
        "\n1'990\n",
-       prompt_line + ("\n" + year_en),
+       year_prompt_line + ("\n" + year_en),
        "",
        0},
       {"--date --animate -c acc",
@@ -1280,16 +1283,25 @@ TEST(End_To_End, EachKindOfOperandAndTheOptionsThatChooseIt) {
        "numwords: gender 'pl' is only for ordinals; add -o.\n",
        2},
       // In the dialogue too.
-      {{"--year", "-l", "en"}, "1990\n", prompt_line + std::string("\nnineteen ninety\n"), "", 0},
-      {{"--year", "-l", "ru"}, "\n5\n1990\n", prompt_line + std::string("\nпятый год\n"), "", 0},
+      {{"--year", "-l", "en"},
+       "1990\n",
+       year_prompt_line + std::string("\nnineteen ninety\n"),
+       "",
+       0},
+      {{"--year", "-l", "ru"},
+       "\n5\n1990\n",
+       year_prompt_line + std::string("\nпятый год\n"),
+       "",
+       0},
       {{"-w", "--year", "-l", "en"},
        "10000\n",
-       prompt_line + std::string("not a year; write a year from 1 to 9999.\n"),
+       year_prompt_line + std::string("not a year; write a year from 1 to 9999.\n"),
        "",
        1},
       {{"-a", "-w", "-l", "en"},
        "1234.56\n",
-       prompt_line + std::string("\nOne thousand two hundred thirty four rubles and 56 kopecks\n"),
+       amount_prompt_line +
+           std::string("\nOne thousand two hundred thirty four rubles and 56 kopecks\n"),
        "",
        0},
   };
@@ -1800,7 +1812,11 @@ TEST_P(End_To_End_Locale, TextInTheLocalesCharacterSet) {
   const Process_Result words = Run_Program("", With_Arguments({"-w", "25"}));
   EXPECT_EQ(utf8_of(words.out), "двадцать пять\ntwenty five\n");
   const Process_Result refused = Run_Program("", With_Arguments({c.typed}));
-  EXPECT_EQ(refused.err, Argument_Refused(c.shown, not_digits_line));
+  // A locale that is missing is told first.
+  const std::string warning = c.exists ? ""
+                                       : std::string("numwords: the locale '") + c.locale +
+                                             "' is not installed; writing UTF-8.\n";
+  EXPECT_EQ(refused.err, warning + Argument_Refused(c.shown, not_digits_line));
   EXPECT_EQ(refused.status, 1);
   // What the user types is read in that character set too: the values of options, Russian in
   // any case and shortened, and the no-break space that groups the digits of an amount and of a

@@ -2,6 +2,7 @@
 // process: its input and outputs are files, compared byte for byte, and its exit status.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,10 @@ TEST(Fraction_End_To_End, APercentSignWithPercent) {
   for (const auto& row : rows) {
     // A Windows build takes its code pages from Windows, not from a locale.
     if (test::Emulated() && std::string(row.locale) != "C.UTF-8") continue;
+    if (!test::Locale_Installed(row.locale)) {
+      std::cout << "the locale " << row.locale << " is missing: scripts/install-test-locales\n";
+      continue;
+    }
     const test::Environment_Setting locale("LC_ALL", row.locale);
     const Program_Run plain = Run_Program_With({"--percent", row.number});
     const Program_Run signed_run = Run_Program_With({"--percent", row.with_sign});

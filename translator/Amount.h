@@ -58,6 +58,16 @@ struct Amount_Form {
   bool full_names = false;
 };
 
+// Whether an amount's words write its minor part: not for whole units ("1234="), nor with
+// --minor=none where it is zero, nor in a currency that has none (the yen). Each rule that
+// leaves it out is a line of its own.
+inline bool Writes_Minor_Part(const Amount& amount, const Amount_Form& form) {
+  if (amount.whole_only) return false;
+  if (form.minor == Minor_Style::none && amount.cents == 0) return false;
+  if (!Has_Minor_Unit(form.currency)) return false;
+  return true;
+}
+
 // The minor part in two digits, as payment documents write it, and a space: "05 ".
 inline std::string Two_Digits(int cents) {
   return {static_cast<char>('0' + cents / 10), static_cast<char>('0' + cents % 10), ' '};
