@@ -86,6 +86,16 @@ bool Standard_Output_Holds(const std::string& windows_1251_text);
 // from the system, not from a locale.
 void Warn_Of_Missing_Locale(std::ostream& errors);
 
+// Writes what the user typed as an argument, such as a title, as text of the output: on POSIX
+// systems its bytes as they are, in the locale's character set, which is the output's; on
+// Windows, where the arguments are kept in UTF-8, as Console_Write_With_Lead writes its lead.
+void Console_Write_Typed(std::ostream& out, const std::string& typed);
+
+// Makes standard input and standard output carry their bytes as they are, line ends included,
+// for a file whose records are copied: on Windows they leave the C run-time's text mode, which
+// turns "\r\n" into "\n" and back; elsewhere they are so already.
+void Keep_Standard_Line_Ends();
+
 #ifdef _WIN32
 // A UTF-16 text, such as a command-line argument, in UTF-8.
 std::string Utf8_From_Wide(const wchar_t* text);

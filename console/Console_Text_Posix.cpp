@@ -120,6 +120,10 @@ void Console_Write_With_Lead(std::ostream& out, const std::string& utf8_lead,
                   windows_1251_texts.size());
 }
 
+void Console_Write_Typed(std::ostream& out, const std::string& typed) { out << typed; }
+
+void Keep_Standard_Line_Ends() {}
+
 void Console_Write_Argument(std::ostream& out, const std::string& argument) {
   Write_Quoted(out, argument, quoted_bytes);
 }

@@ -2,9 +2,11 @@
 // whatever the console's code pages are, and leaves them as they are. Redirected to a file or a
 // pipe, it goes out as bytes of the console's output code page, or as UTF-8 when that page has
 // no Cyrillic letters.
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <stdexcept>
 
 #include "console/Code_Page_Decoder.h"
@@ -113,6 +115,15 @@ void Console_Write_With_Lead(std::ostream& out, const std::string& utf8_lead,
   // The lead's characters that the output's code page lacks become '?'; the words' letters are
   // all in it, as Redirected_Code_Page chooses it.
   Write_Wide(out, lead + words, true);
+}
+
+void Console_Write_Typed(std::ostream& out, const std::string& typed) {
+  Write_From(out, CP_UTF8, typed, true);
+}
+
+void Keep_Standard_Line_Ends() {
+  _setmode(_fileno(stdin), _O_BINARY);
+  _setmode(_fileno(stdout), _O_BINARY);
 }
 
 void Console_Write_Argument(std::ostream& out, const std::string& argument) {

@@ -50,15 +50,17 @@ bool Input_Buffer::Read_After(std::size_t kept) {
 
 int Input_Buffer::Refill() { return Read_After(0) ? static_cast<unsigned char>(*next++) : end; }
 
-void Input_Buffer::Skip_Byte_Order_Mark() {
-  if (next != nullptr) return;
+bool Input_Buffer::Skip_Byte_Order_Mark() {
+  if (next != nullptr) return false;
   std::size_t held = 0;
   while (held < byte_order_mark_size && Read_After(held)) {
     held = static_cast<std::size_t>(last - next);
     const std::size_t compared = held < byte_order_mark_size ? held : byte_order_mark_size;
-    if (std::memcmp(next, byte_order_mark, compared) != 0) return;
+    if (std::memcmp(next, byte_order_mark, compared) != 0) return false;
   }
-  if (held >= byte_order_mark_size) next += byte_order_mark_size;
+  if (held < byte_order_mark_size) return false;
+  next += byte_order_mark_size;
+  return true;
 }
 
 }  // namespace numwords

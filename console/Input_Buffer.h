@@ -58,8 +58,8 @@ class Input_Buffer {
   // Skips a UTF-8 byte-order mark (EF BB BF), which editors put at the start of a file, when it
   // stands at the very start of the input; does nothing once the input has been read. It reads
   // only while the bytes read are the mark's beginning, so that at a terminal it takes no more
-  // than the first line typed.
-  void Skip_Byte_Order_Mark();
+  // than the first line typed. Whether it skipped one.
+  bool Skip_Byte_Order_Mark();
 
   // The errno of the read that failed, or 0 while every read has succeeded.
   int Error() const noexcept { return error; }

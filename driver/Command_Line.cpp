@@ -363,6 +363,7 @@ class Parser {
       }
     }
     if (command.request != Request::refused) Refuse_Options_Apart();
+    if (command.request != Request::refused) Refuse_Fields_Apart();
     if (command.request != Request::refused) Choose_Kind();
     if (command.request != Request::refused) {
       // Every argument is looked at before any is acted on; help wins over the version, and
@@ -563,6 +564,7 @@ class Parser {
           Refuse_Value(option, value);
         } else {
           fields.delimiter = value[0];
+          delimiter_given = true;
         }
         break;
       case Option::title:
@@ -659,6 +661,37 @@ class Parser {
       return Refuse("a noun is in one language; add -l ru or -l en.", "", "");
     }
     Take_Noun_Forms();
+  }
+
+  // The options of a record's fields, which read standard input's lines alone, and without
+  // --field.
+  void Refuse_Fields_Apart() {
+    const Field_Choice& fields = command.options.fields;
+    if (fields.field == 0) {
+      if (delimiter_given) return Refuse("-d is for --field; add --field=N.", "", "");
+      if (fields.header_lines > 0) return Refuse("--header is for --field; add --field=N.", "", "");
+      if (!fields.titles.empty()) return Refuse("--title is for --field; add --field=N.", "", "");
+      if (fields.currency_field > 0) {
+        return Refuse("--currency-field is for --field; add --field=N.", "", "");
+      }
+      return;
+    }
+    const std::vector<Operand>& operands = command.operands;
+    if (operands.size() != 1 || !operands.front().standard_input) {
+      return Refuse("--field reads the lines of standard input; give - as the only operand.", "",
+                    "");
+    }
+    if (!fields.titles.empty() && fields.header_lines == 0) {
+      return Refuse("--title is for the header; add --header.", "", "");
+    }
+    const std::size_t added = command.options.languages == Report_Options::Languages::both ? 2 : 1;
+    if (fields.titles.size() > added) {
+      return Refuse("more titles than added fields; give one --title for each language.", "", "");
+    }
+    if (fields.currency_field == fields.field) {
+      return Refuse("--currency-field names the field of the amount; give another field.", "",
+                    "");
+    }
   }
 
   // The forms of --noun: separated by commas, "\," a comma inside a form. They are split in
@@ -759,6 +792,7 @@ class Parser {
   bool help = false;
   bool version = false;
   bool currency_list = false;  // --currency=list
+  bool delimiter_given = false;
   bool options_ended = false;
   std::string plural_typed;  // the last gender's value, as typed
   std::string noun_typed;  // the last value of --noun, as typed
@@ -940,6 +974,12 @@ std::string Usage_Text() {
          "\n" +
          manual + "\n";
 }
+
+bool Currency_Of_Name(const std::string& typed, Currency& currency) {
+  return Currency_Named(typed, currency);
+}
+
+std::string Currency_Choices() { return Choices_Of(Option::currency); }
 
 std::string Currency_List_Text(bool full_names) {
   std::string list;

@@ -56,6 +56,11 @@ std::string Usage_Text();
 // `full_names` (--full-names).
 std::string Currency_List_Text(bool full_names);
 
+// The currency that `typed` names as the value of --currency names it, into `currency`; false for
+// none. What --currency's refusal says to use: "use a code of --currency=list, ...".
+bool Currency_Of_Name(const std::string& typed, Currency& currency);
+std::string Currency_Choices();
+
 // The text of `numwords --version`: "numwords" and the project's version, and a line end.
 std::string Version_Text();
 

@@ -237,6 +237,10 @@ bool Read_Input_Line(Input_Buffer& in, Input_Line& line, const Reading& reading)
   return true;
 }
 
+Operand_Value Read_Operand_From(Byte_Source& source, const Reading& reading, bool* only_blanks) {
+  return Read_Operand([&source] { return source.Next(); }, reading, only_blanks);
+}
+
 Operand_Value Operand_Of_Argument(const std::string& argument, const Reading& reading) {
   if (argument.find('\n') != std::string::npos) {
     throw std::runtime_error(Not_Of_Kind_Message(reading.kind));

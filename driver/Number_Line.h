@@ -68,6 +68,21 @@ Operand_Value Read_Operand_Line(Input_Buffer& in, const Reading& reading = {});
 // skipped.
 Operand_Value Operand_Of_Argument(const std::string& argument, const Reading& reading = {});
 
+// The bytes of an operand that comes in pieces of its own, such as a field of a record: one
+// after another (0 to 255), then Input_Buffer::end, and end again at every later call.
+class Byte_Source {
+ public:
+  virtual int Next() = 0;
+
+ protected:
+  ~Byte_Source() = default;
+};
+
+// What `reading` asks for, read from `source` as a line is read; with `only_blanks`, whether it
+// held nothing but blanks, which is no operand and no refusal. Throws std::runtime_error with the
+// refusal's message.
+Operand_Value Read_Operand_From(Byte_Source& source, const Reading& reading, bool* only_blanks);
+
 // One line of standard input's numbers, as Read_Input_Line judges it.
 struct Input_Line {
   static constexpr std::size_t shown_bytes = quoted_bytes;

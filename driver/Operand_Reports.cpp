@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/Console_Text.h"
+#include "driver/Field_Reports.h"
 #include "driver/Number_Line.h"
 #include "driver/Number_Report.h"
 #include "driver/Output_Error.h"
@@ -122,6 +123,8 @@ int Report_Operands(const std::vector<Operand>& operands, Input_Buffer& input, s
     // Standard input's reports go out whenever it is read, so that a number typed at a terminal
     // or sent down a pipe line by line gets its answer at once.
     input.Flush_Before_Reading(out);
+    // The command line gives the fields of records standard input alone.
+    if (options.fields.field != 0) return Report_Fields(input, out, errors, options);
     for (const Operand& operand : operands) {
       if (operand.standard_input) {
         reports.Report_Standard_Input();

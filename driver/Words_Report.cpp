@@ -83,24 +83,42 @@ void Words_Report::Load(const Operand_Value& operand) {
 }
 
 void Words_Report::Write(std::ostream& out) {
-  for (const Language& language : languages) {
-    words.clear();
-    const std::size_t numeral_words = language.speller->Spell(value, words);
-    if (words.empty()) throw std::runtime_error(language.failure);
-    // Without either form a line is the speller's words as they are.
-    if (brackets || first_letter != First_Letter::automatic) {
-      Write_Formed(out, language, numeral_words);
-    } else {
-      // Every word ends in its space: the line's last one ends the line instead.
-      words.back().back() = '\n';
-      Console_Write(out, words);
-    }
-    Check_Written(out);
-  }
+  for (const Language& language : languages) Write_Words(out, language, nullptr);
 }
 
-void Words_Report::Write_Formed(std::ostream& out, const Language& language,
-                                std::size_t numeral_words) {
+void Words_Report::Write_Fields(std::ostream& out, char delimiter) {
+  for (const Language& language : languages) Write_Words(out, language, &delimiter);
+}
+
+void Words_Report::Write_Words(std::ostream& out, const Language& language,
+                               const char* delimiter) {
+  words.clear();
+  const std::size_t numeral_words = language.speller->Spell(value, words);
+  if (words.empty()) throw std::runtime_error(language.failure);
+  // Without either form the words are the speller's as they are.
+  const bool formed = brackets || first_letter != First_Letter::automatic;
+  if (formed) Form(language, numeral_words);
+  bool quoted = false;
+  if (delimiter == nullptr) {
+    // Every word ends in its space: the line's last one ends the line instead.
+    words.back().back() = '\n';
+  } else {
+    words.back().pop_back();
+    quoted = Needs_Quotes(*delimiter);
+    out.put(*delimiter);
+    if (quoted) out.put('"');
+  }
+  // The digits and the words in one write, so that a line is never cut short between them.
+  if (brackets) {
+    Console_Write_With_Lead(out, digits, words);
+  } else {
+    Console_Write(out, words);
+  }
+  if (quoted) out.put('"');
+  Check_Written(out);
+}
+
+void Words_Report::Form(const Language& language, std::size_t numeral_words) {
   if (first_letter != First_Letter::automatic && !language.speller->Begins_With_Name(value)) {
     if (first_letter == First_Letter::capital) {
       Capitalise(words.front());
@@ -121,17 +139,26 @@ void Words_Report::Write_Formed(std::ostream& out, const Language& language,
     last.back() = ')';
     last += ' ';
   }
-  words.back().back() = '\n';
-  // The digits and the words in one write, so that a line is never cut short between them.
-  if (brackets) {
-    Console_Write_With_Lead(out, digits, words);
-  } else {
-    Console_Write(out, words);
+}
+
+bool Words_Report::Needs_Quotes(char delimiter) const {
+  // A byte of another character set may stand for a byte of a converted word: such a field is
+  // always quoted. The words hold no quote.
+  if (static_cast<unsigned char>(delimiter) >= 0x80) return true;
+  if (brackets && digits.find(delimiter) != std::string::npos) return true;
+  for (const std::string& word : words) {
+    if (word.find(delimiter) != std::string::npos) return true;
   }
+  return false;
 }
 
 void Words_Report::Write_Blank(std::ostream& out) {
   for (std::size_t i = 0; i < languages.size(); ++i) out << '\n';
+  Check_Written(out);
+}
+
+void Words_Report::Write_Blank_Fields(std::ostream& out, char delimiter) {
+  for (std::size_t i = 0; i < languages.size(); ++i) out.put(delimiter);
   Check_Written(out);
 }
 

@@ -35,6 +35,14 @@ class Words_Report : public Number_Report {
   // An empty line for each language, so that the words line up with the lines they come from.
   void Write_Blank(std::ostream& out) override;
 
+  // The words of each language as a field of a record, after `delimiter`, and without a line
+  // end: in double quotes where they hold the delimiter; or an empty field for each.
+  void Write_Fields(std::ostream& out, char delimiter);
+  void Write_Blank_Fields(std::ostream& out, char delimiter);
+
+  // The count of the languages asked, each a line or a field.
+  std::size_t Languages() const { return languages.size(); }
+
  private:
   struct Language {
     boost::shared_ptr<const Speller> speller;
@@ -42,9 +50,13 @@ class Words_Report : public Number_Report {
     Number_Digits digits;
   };
 
-  // The line of `words`, of which the first `numeral_words` are the numeral's, as --brackets and
-  // --first-letter form it.
-  void Write_Formed(std::ostream& out, const Language& language, std::size_t numeral_words);
+  // The words of `language`, a line, or with `delimiter` a field.
+  void Write_Words(std::ostream& out, const Language& language, const char* delimiter);
+  // Forms `words`, of which the first `numeral_words` are the numeral's, as --brackets and
+  // --first-letter ask, with the digits of --brackets in `digits`.
+  void Form(const Language& language, std::size_t numeral_words);
+  // Whether the field of the formed words must be quoted.
+  bool Needs_Quotes(char delimiter) const;
 
   std::vector<Language> languages;  // those asked, Russian first
   Operand_Value value;

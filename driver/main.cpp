@@ -72,6 +72,7 @@ int Run(int argc, const char* const argv[]) {
       Write_Message(out, numwords::Currency_List_Text(command.options.amount_form.full_names));
       break;
     case Command_Line::Request::numbers: {
+      if (command.options.fields.field != 0) numwords::Keep_Standard_Line_Ends();
       numwords::Input_Buffer input(standard_input);
       status = numwords::Report_Operands(command.operands, input, out, errors, command.options,
                                          numwords::Standard_Output_Is_Terminal());
