@@ -3,6 +3,7 @@
 #include <boost/make_shared.hpp>
 #include <boost/shared_ptr.hpp>
 #include <algorithm>
+#include <cstring>
 #include <cstddef>
 #include <exception>
 #include <stdexcept>
@@ -28,6 +29,10 @@ struct Field_Bytes {
   void Keep(int c) {
     if (size < sizeof first) first[size] = static_cast<char>(c);
     ++size;
+  }
+  void Keep(const char* from, const char* to) {
+    size = static_cast<std::size_t>(to - from);
+    std::memcpy(first, from, std::min(size, sizeof first));
   }
   bool Whole() const { return size <= sizeof first; }
   std::string Held() const { return std::string(first, std::min(size, sizeof first)); }
@@ -133,14 +138,43 @@ class Field_Reports {
     return content.Rest();
   }
 
+  // The fields of a record that the buffer holds whole and that has no quote, where they stand.
+  void Read_Held_Fields(const char* first, const char* last) {
+    fields = 1;
+    for (const char* field = first;; ++fields) {
+      const auto* delimiter =
+          static_cast<const char*>(std::memchr(field, choice.delimiter, static_cast<std::size_t>(last - field)));
+      const char* const end = delimiter != nullptr ? delimiter : last;
+      if (fields == choice.field) {
+        field_bytes.Keep(field, end);
+        try {
+          value = Read_Operand_From(field, end, reading, &blank);
+        } catch (const std::runtime_error& refusal) {
+          refusal_message = refusal.what();
+        }
+      } else if (fields == choice.currency_field) {
+        currency_bytes.Keep(field, end);
+      }
+      if (delimiter == nullptr) return;
+      field = delimiter + 1;
+    }
+  }
+
   void Report_Record() {
     blank = true;
     refusal_message.clear();
     currency_bytes = Field_Bytes();
-    Read_Fields();
+    const char* first = nullptr;
+    const char* last = nullptr;
+    if (scanner.Take_Held_Record(first, last)) {
+      Read_Held_Fields(first, last);
+      out.write(first, static_cast<std::streamsize>(last - first));
+    } else {
+      Read_Fields();
+      fields = scanner.Field();
+    }
     if (scanner.Empty()) return End_Line();
 
-    const std::size_t fields = scanner.Field();
     Currency currency = options.amount_form.currency;
     const bool currency_known =
         choice.currency_field == 0 ||
@@ -209,7 +243,10 @@ class Field_Reports {
     Console_Write_Typed(out, quoted);
   }
 
-  void End_Line() { out << scanner.Line_End(); }
+  void End_Line() {
+    const char* const line_end = scanner.Line_End();
+    out.write(line_end, static_cast<std::streamsize>(std::strlen(line_end)));
+  }
 
   // The words of a record in `currency`, made at its first record.
   Words_Report& Report_In(Currency currency) {
@@ -236,6 +273,7 @@ class Field_Reports {
   std::string refusal_message;
   Field_Bytes field_bytes;
   Field_Bytes currency_bytes;
+  std::size_t fields = 0;
   int status = 0;
 };
 

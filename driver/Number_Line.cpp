@@ -241,6 +241,11 @@ Operand_Value Read_Operand_From(Byte_Source& source, const Reading& reading, boo
   return Read_Operand([&source] { return source.Next(); }, reading, only_blanks);
 }
 
+Operand_Value Read_Operand_From(const char* first, const char* last, const Reading& reading,
+                                bool* only_blanks) {
+  return Read_Bytes(first, last, reading, only_blanks);
+}
+
 Operand_Value Operand_Of_Argument(const std::string& argument, const Reading& reading) {
   if (argument.find('\n') != std::string::npos) {
     throw std::runtime_error(Not_Of_Kind_Message(reading.kind));

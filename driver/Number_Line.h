@@ -83,6 +83,11 @@ class Byte_Source {
 // refusal's message.
 Operand_Value Read_Operand_From(Byte_Source& source, const Reading& reading, bool* only_blanks);
 
+// The same for the bytes from `first` to `last`, which hold no line end, as a held line's are
+// read, plain digits the shortest way.
+Operand_Value Read_Operand_From(const char* first, const char* last, const Reading& reading,
+                                bool* only_blanks);
+
 // One line of standard input's numbers, as Read_Input_Line judges it.
 struct Input_Line {
   static constexpr std::size_t shown_bytes = quoted_bytes;

@@ -1,5 +1,7 @@
 #include "driver/Record_Scanner.h"
 
+#include <cstring>
+
 #include "driver/Number_Line.h"
 
 namespace numwords {
@@ -27,6 +29,21 @@ bool Record_Scanner::Begin() {
   copied = 0;
   line_end = "";
   record_line = lines_ended + 1;
+  return true;
+}
+
+bool Record_Scanner::Take_Held_Record(const char*& first, const char*& last) {
+  const char* const held = in.Held();
+  const auto* const feed = static_cast<const char*>(std::memchr(held, '\n', in.Held_Size()));
+  if (feed == nullptr) return false;
+  const auto size = static_cast<std::size_t>(feed - held);
+  if (std::memchr(held, '"', size) != nullptr) return false;
+  first = held;
+  last = size > 0 && feed[-1] == '\r' ? feed - 1 : feed;
+  line_end = last != feed ? "\r\n" : "\n";
+  copied = static_cast<std::size_t>(last - first);
+  ++lines_ended;
+  in.Skip(size + 1);
   return true;
 }
 

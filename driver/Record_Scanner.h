@@ -32,6 +32,12 @@ class Record_Scanner {
   // record_end, after which only Begin reads on. Throws Input_Error when the input cannot be read.
   int Next();
 
+  // Takes the record at the input's place when the buffer holds it whole up to its line feed and
+  // it has no quote, the most common record of all, without reading it byte by byte: its bytes
+  // before its line end are then [first, last), held until the next Begin, and none of them is
+  // copied; Line, Empty and Line_End are the record's. False, with nothing taken, for any other.
+  bool Take_Held_Record(const char*& first, const char*& last);
+
   // The number of the field that Next reads, counted from 1: after record_end, the record's count
   // of fields.
   std::size_t Field() const noexcept { return field; }

@@ -52,10 +52,21 @@ boost::shared_ptr<const Speller> English_Speller(const Report_Options& options) 
                                               options.number_form.noun);
 }
 
+// Whether the words may hold `delimiter`: the program's own are letters, digits, spaces and the
+// marks of brackets, fractions and hyphens, where a noun of the user's own may hold any byte.
+bool Words_May_Hold(char delimiter, const Report_Options& options) {
+  const auto byte = static_cast<unsigned char>(delimiter);
+  if (byte >= 0x80 || options.number_form.noun.kind == Count_Noun::Kind::own) return true;
+  const bool letter_or_digit = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                               (byte >= '0' && byte <= '9');
+  return letter_or_digit || std::string(" ()-,./%'").find(delimiter) != std::string::npos;
+}
+
 }  // namespace
 
 Words_Report::Words_Report(const Report_Options& options)
-    : brackets(options.number_form.brackets),
+    : delimiter_in_words(Words_May_Hold(options.fields.delimiter, options)),
+      brackets(options.number_form.brackets),
       first_letter(options.number_form.first_letter),
       amount(options.kind == Operand_Kind::amount),
       currency(options.amount_form.currency) {
@@ -145,6 +156,7 @@ bool Words_Report::Needs_Quotes(char delimiter) const {
   // A byte of another character set may stand for a byte of a converted word: such a field is
   // always quoted. The words hold no quote.
   if (static_cast<unsigned char>(delimiter) >= 0x80) return true;
+  if (!delimiter_in_words) return false;
   if (brackets && digits.find(delimiter) != std::string::npos) return true;
   for (const std::string& word : words) {
     if (word.find(delimiter) != std::string::npos) return true;

@@ -58,6 +58,8 @@ class Words_Report : public Number_Report {
   // Whether the field of the formed words must be quoted.
   bool Needs_Quotes(char delimiter) const;
 
+  // Whether the words may hold the delimiter of fields, which then quotes the field that does.
+  bool delimiter_in_words;
   std::vector<Language> languages;  // those asked, Russian first
   Operand_Value value;
   std::vector<std::string> words;
