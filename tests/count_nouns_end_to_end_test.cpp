@@ -171,12 +171,11 @@ TEST(Count_Nouns_End_To_End, FormsInTheLocalesCharacterSet) {
     const char* character_set;  // iconv's name
   } sets[] = {{"ru_RU.KOI8-R", "KOI8-R"}, {"ru_RU.CP1251", "CP1251"}};
   for (const auto& set : sets) {
-    const locale_t locale = newlocale(LC_ALL_MASK, set.locale, static_cast<locale_t>(0));
-    if (locale == static_cast<locale_t>(0)) {
-      ADD_FAILURE() << "no locale " << set.locale << ": scripts/install-test-locales";
-      continue;
+    if (!numwords::test::Locale_Installed(set.locale)) {
+      GTEST_SKIP() << "no locale " << set.locale << ": scripts/install-test-locales makes it";
     }
-    freelocale(locale);
+  }
+  for (const auto& set : sets) {
     const numwords::test::Environment_Setting setting("LC_ALL", set.locale);
     const auto in_set = [&set](const std::string& utf8) {
       std::string converted;
@@ -189,8 +188,6 @@ TEST(Count_Nouns_End_To_End, FormsInTheLocalesCharacterSet) {
     EXPECT_EQ(run.err, "") << set.locale;
     EXPECT_EQ(run.status, 0) << set.locale;
   }
-  // Where it is missing, the program tells so first, and judges the bytes in UTF-8.
-  if (!numwords::test::Locale_Installed("ru_RU.CP1251")) return;
   const numwords::test::Environment_Setting setting("LC_ALL", "ru_RU.CP1251");
   const Program_Run run = Run_Program_With({"-l", "ru", "--noun=\xE4\xE5\xED\xFC,\x98,x", "5"});
   EXPECT_EQ(run.out, "");
