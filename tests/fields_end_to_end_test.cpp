@@ -139,16 +139,18 @@ TEST(Fields_End_To_End, AByteOrderMarkIsCopiedAndAFieldQuotedSafely) {
   });
 }
 
-// Both languages, Russian first, each a field; on Windows the Russian words are the console's
-// code page's, which these bytes are not.
+// Both languages, Russian first, each a field, and the titles: in the set of the program's other
+// output, on Windows the console's code page, where the records' ASCII bytes and their LF line
+// ends stay as they are.
 TEST(Fields_End_To_End, AFieldForEachLanguage) {
-  if (numwords::test::Emulated()) GTEST_SKIP() << "the Russian words are of the code page";
   Expect_Fields({
       {"both languages",
        {"-a", "--field=2", "-d", ";", "--header", "--title=Сумма", "--title=Amount", "-"},
        "n;s\n1;1 234,56\n",
-       "n;s;Сумма;Amount\n1;1 234,56;Одна тысяча двести тридцать четыре рубля 56 копеек;One "
-       "thousand two hundred thirty four rubles and 56 kopecks\n",
+       numwords::test::In_Code_Page(
+           "n;s;Сумма;Amount\n1;1 234,56;Одна тысяча двести тридцать четыре рубля 56 копеек;One "
+           "thousand two hundred thirty four rubles and 56 kopecks\n",
+           numwords::test::The_Program().code_page),
        "",
        0},
   });
