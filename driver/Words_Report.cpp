@@ -69,7 +69,8 @@ Words_Report::Words_Report(const Report_Options& options)
       brackets(options.number_form.brackets),
       first_letter(options.number_form.first_letter),
       amount(options.kind == Operand_Kind::amount),
-      currency(options.amount_form.currency) {
+      currency(options.amount_form.currency),
+      whole_amounts(amount && !Has_Minor_Unit(currency)) {
   if (options.Russian()) {
     languages.push_back({Russian_Speller(options),
                          "Can't translate input decimal value in russian language.",
@@ -86,47 +87,46 @@ Words_Report::Words_Report(const Report_Options& options)
 
 void Words_Report::Load(const Operand_Value& operand) {
   // An amount in a currency without a minor unit is whole: "12.00" is twelve yen, "12.50" none.
-  if (amount && !Has_Minor_Unit(currency) && operand.amount.cents != 0) {
+  if (whole_amounts && operand.amount.cents != 0) {
     throw std::runtime_error(std::string(Code_Of(currency).letters) +
                              " has no minor unit; write a whole amount.");
   }
   value = operand;
 }
 
-void Words_Report::Write(std::ostream& out) {
-  for (const Language& language : languages) Write_Words(out, language, nullptr);
-}
+void Words_Report::Write(std::ostream& out) { Write_Each<false>(out, '\0'); }
 
 void Words_Report::Write_Fields(std::ostream& out, char delimiter) {
-  for (const Language& language : languages) Write_Words(out, language, &delimiter);
+  Write_Each<true>(out, delimiter);
 }
 
-void Words_Report::Write_Words(std::ostream& out, const Language& language,
-                               const char* delimiter) {
-  words.clear();
-  const std::size_t numeral_words = language.speller->Spell(value, words);
-  if (words.empty()) throw std::runtime_error(language.failure);
-  // Without either form the words are the speller's as they are.
-  const bool formed = brackets || first_letter != First_Letter::automatic;
-  if (formed) Form(language, numeral_words);
-  bool quoted = false;
-  if (delimiter == nullptr) {
-    // Every word ends in its space: the line's last one ends the line instead.
-    words.back().back() = '\n';
-  } else {
-    words.back().pop_back();
-    quoted = Needs_Quotes(*delimiter);
-    out.put(*delimiter);
+template <bool as_fields>
+void Words_Report::Write_Each(std::ostream& out, char delimiter) {
+  for (const Language& language : languages) {
+    words.clear();
+    const std::size_t numeral_words = language.speller->Spell(value, words);
+    if (words.empty()) throw std::runtime_error(language.failure);
+    // Without either form the words are the speller's as they are.
+    if (brackets || first_letter != First_Letter::automatic) Form(language, numeral_words);
+    bool quoted = false;
+    if (as_fields) {
+      words.back().pop_back();
+      quoted = Needs_Quotes(delimiter);
+      out.put(delimiter);
+      if (quoted) out.put('"');
+    } else {
+      // Every word ends in its space: the line's last one ends the line instead.
+      words.back().back() = '\n';
+    }
+    // The digits and the words in one write, so that a line is never cut short between them.
+    if (brackets) {
+      Console_Write_With_Lead(out, digits, words);
+    } else {
+      Console_Write(out, words);
+    }
     if (quoted) out.put('"');
+    Check_Written(out);
   }
-  // The digits and the words in one write, so that a line is never cut short between them.
-  if (brackets) {
-    Console_Write_With_Lead(out, digits, words);
-  } else {
-    Console_Write(out, words);
-  }
-  if (quoted) out.put('"');
-  Check_Written(out);
 }
 
 void Words_Report::Form(const Language& language, std::size_t numeral_words) {

@@ -50,8 +50,10 @@ class Words_Report : public Number_Report {
     Number_Digits digits;
   };
 
-  // The words of `language`, a line, or with `delimiter` a field.
-  void Write_Words(std::ostream& out, const Language& language, const char* delimiter);
+  // The words of each language: a line, or as a field after `delimiter`; one function for each,
+  // so that a line's costs nothing of a field's.
+  template <bool as_fields>
+  void Write_Each(std::ostream& out, char delimiter);
   // Forms `words`, of which the first `numeral_words` are the numeral's, as --brackets and
   // --first-letter ask, with the digits of --brackets in `digits`.
   void Form(const Language& language, std::size_t numeral_words);
@@ -67,6 +69,7 @@ class Words_Report : public Number_Report {
   First_Letter first_letter;
   bool amount;         // the digits are of an amount's whole part
   Currency currency;   // of an amount
+  bool whole_amounts;  // an amount in a currency without a minor unit
   std::string digits;  // the digits of a line with --brackets, in UTF-8
 };
 
