@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -104,6 +106,24 @@ TEST(Record_Scanner, HeldRecordsAndRecordsReadByteByByteGiveTheSameBytes) {
     EXPECT_EQ(Report_Fields(in, out, error_out, options), 1) << piece;
     EXPECT_EQ(out.str(), expected) << piece;
     EXPECT_EQ(error_out.str(), errors) << piece;
+  }
+}
+
+// A read that fails ends the records where it fails, what was read before it written: the record
+// it cut short without its words, as a line that a failure cuts short is not reported.
+TEST(Record_Scanner, AFailedReadEndsTheRecords) {
+  Report_Options options(Report_Options::Languages::english, Operand_Kind::words);
+  options.fields.field = 1;
+  options.fields.delimiter = ';';
+  for (const std::size_t piece : {std::size_t{1}, std::size_t{4096}}) {
+    Input_Buffer in(test::Reading("5;x\n6;", EIO, piece));
+    std::ostringstream out;
+    std::ostringstream errors;
+    EXPECT_EQ(Report_Fields(in, out, errors, options), 1) << piece;
+    EXPECT_EQ(out.str(), "5;x;five\n6;") << piece;
+    EXPECT_EQ(errors.str(),
+              std::string("numwords: could not read standard input: ") + std::strerror(EIO) + "\n")
+        << piece;
   }
 }
 
