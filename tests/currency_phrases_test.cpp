@@ -282,8 +282,9 @@ Amount_Form Form_Of(Currency currency, bool full_names, bool minor_in_words = fa
 TEST(Currency_Phrases_rus, EveryFormOfEachCurrencysNames) {
   for (const auto& currency : names) {
     for (const bool full_names : {false, true}) {
-      const declension_rus::Currency_Nouns& nouns =
-          declension_rus::Currency_Nouns_Of(Form_Of(currency.currency, full_names));
+      // A named form: GCC 14 takes a reference into a temporary argument for a dangling one.
+      const Amount_Form form = Form_Of(currency.currency, full_names);
+      const declension_rus::Currency_Nouns& nouns = declension_rus::Currency_Nouns_Of(form);
       const struct {
         const declension_rus::Noun& ours;
         const Model_Name& model;

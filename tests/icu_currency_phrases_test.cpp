@@ -75,8 +75,9 @@ TEST(Icu_Currency_Phrases, RussianUnitsAfterEachCategory) {
                     {Count_Class::fraction, "other"}};
   for (const Currency_Code& code : currency_codes) {
     for (const bool full_names : {false, true}) {
-      const declension_rus::Noun& unit =
-          declension_rus::Currency_Nouns_Of(Form_Of(code.currency, full_names)).unit;
+      // A named form: GCC 14 takes a reference into a temporary argument for a dangling one.
+      const Amount_Form form = Form_Of(code.currency, full_names);
+      const declension_rus::Noun& unit = declension_rus::Currency_Nouns_Of(form).unit;
       const bool differs = Russian_Differs(code.currency, full_names);
       for (const auto& category : categories) {
         const std::string ours =
@@ -110,8 +111,8 @@ bool Same_Name(std::string name, const std::string& icus) {
 TEST(Icu_Currency_Phrases, EnglishUnitsSingularAndPlural) {
   for (const Currency_Code& code : currency_codes) {
     for (const bool full_names : {false, true}) {
-      const Amount_Words_eng::Noun& unit =
-          Amount_Words_eng::Currency_Nouns_Of(Form_Of(code.currency, full_names))[0];
+      const Amount_Form form = Form_Of(code.currency, full_names);
+      const Amount_Words_eng::Noun& unit = Amount_Words_eng::Currency_Nouns_Of(form)[0];
       const struct {
         const char* ours;
         const char* category;
