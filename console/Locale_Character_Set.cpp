@@ -56,11 +56,11 @@ std::string Terminal_Character_Set(const char* codeset) {
 }
 
 std::string Missing_Locale() {
-  if (The_Named_Locale().loaded) return "";
-  // The variables in the order in which the system takes them, an empty one not counting.
+  // The variables in the order in which the system takes them, an empty one not counting; where
+  // none names a locale, the C locale is in effect, and no locale is loaded to know it.
   for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
     const char* const name = std::getenv(variable);
-    if (name != nullptr && *name != '\0') return name;
+    if (name != nullptr && *name != '\0') return The_Named_Locale().loaded ? "" : name;
   }
   return "";
 }

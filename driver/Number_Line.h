@@ -69,7 +69,7 @@ Operand_Value Read_Operand_Line(Input_Buffer& in, const Reading& reading = {});
 Operand_Value Operand_Of_Argument(const std::string& argument, const Reading& reading = {});
 
 // The bytes of an operand that comes in pieces of its own, such as a field of a record: one
-// after another (0 to 255), then Input_Buffer::end, and end again at every later call.
+// after another (0 to 255), then Input_Buffer::end, which every call after it gives too.
 class Byte_Source {
  public:
   virtual int Next() = 0;

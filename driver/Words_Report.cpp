@@ -66,6 +66,8 @@ bool Words_May_Hold(char delimiter, const Report_Options& options) {
 
 Words_Report::Words_Report(const Report_Options& options)
     : delimiter_in_words(Words_May_Hold(options.fields.delimiter, options)),
+      formed(options.number_form.brackets ||
+             options.number_form.first_letter != First_Letter::automatic),
       brackets(options.number_form.brackets),
       first_letter(options.number_form.first_letter),
       amount(options.kind == Operand_Kind::amount),
@@ -106,8 +108,7 @@ void Words_Report::Write_Each(std::ostream& out, char delimiter) {
     words.clear();
     const std::size_t numeral_words = language.speller->Spell(value, words);
     if (words.empty()) throw std::runtime_error(language.failure);
-    // Without either form the words are the speller's as they are.
-    if (brackets || first_letter != First_Letter::automatic) Form(language, numeral_words);
+    if (formed) Form(language, numeral_words);
     bool quoted = false;
     if (as_fields) {
       words.back().pop_back();

@@ -65,6 +65,9 @@ class Words_Report : public Number_Report {
   std::vector<Language> languages;  // those asked, Russian first
   Operand_Value value;
   std::vector<std::string> words;
+  // Whether --brackets or --first-letter forms the words; without either they are the
+  // speller's as they are.
+  bool formed;
   bool brackets;
   First_Letter first_letter;
   bool amount;         // the digits are of an amount's whole part

@@ -63,7 +63,6 @@ const Amount_Words_eng::Currency_Nouns& Amount_Words_eng::Currency_Nouns_Of(
 
 Amount_Words_eng::Amount_Words_eng(const Text_Style& style, const Amount_Form& amount_form)
     : numeral(style),
-      minor_in_words(amount_form.minor == Minor_Style::words),
       form(amount_form),
       unit(Currency_Nouns_Of(amount_form)[0]),
       minor_unit(Currency_Nouns_Of(amount_form)[1]) {}
@@ -98,7 +97,7 @@ std::size_t Amount_Words_eng::Spell(const Operand_Value& value,
     Append_Noun(amount.whole, unit, words);
     if (minor) {
       words.emplace_back("and ");
-      Append(amount.cents, minor_in_words, minor_unit, words);
+      Append(amount.cents, form.minor == Minor_Style::words, minor_unit, words);
     }
   }
   Capitalise(words[first_word]);

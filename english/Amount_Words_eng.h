@@ -50,7 +50,6 @@ class Amount_Words_eng : public Speller {
   static void Append_Noun(std::int64_t count, const Noun& noun, std::vector<std::string>& words);
 
   Numeral_Forms_eng numeral;
-  bool minor_in_words;
   Amount_Form form;
   const Noun& unit;
   const Noun& minor_unit;

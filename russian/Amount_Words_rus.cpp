@@ -34,7 +34,6 @@ Amount_Words_rus::Counted::Counted(const table::Noun& noun, Grammatical_Case gra
 Amount_Words_rus::Amount_Words_rus(Grammatical_Case amount_case, const Text_Style& style,
                                    const Amount_Form& amount_form)
     : grammatical_case(amount_case),
-      minor_in_words(amount_form.minor == Minor_Style::words),
       form(amount_form),
       units(table::Currency_Nouns_Of(amount_form).unit, amount_case, style),
       minor_units(table::Currency_Nouns_Of(amount_form).minor_unit, amount_case, style) {}
@@ -61,7 +60,7 @@ std::size_t Amount_Words_rus::Spell(const Operand_Value& value,
   const std::size_t numeral_words = words.size() - first;
   Append_Noun(units, value.amount.whole, words);
   if (Writes_Minor_Part(value.amount, form)) {
-    Append(minor_units, value.amount.cents, minor_in_words, words);
+    Append(minor_units, value.amount.cents, form.minor == Minor_Style::words, words);
   }
   if (grammatical_case == Grammatical_Case::nominative) Capitalise(words[first]);
   return numeral_words;

@@ -48,7 +48,6 @@ class Amount_Words_rus : public Speller {
                    std::vector<std::string>& words) const;
 
   Grammatical_Case grammatical_case;
-  bool minor_in_words;
   Amount_Form form;
   Counted units;
   Counted minor_units;
