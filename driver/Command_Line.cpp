@@ -689,8 +689,7 @@ class Parser {
       return Refuse("more titles than added fields; give one --title for each language.", "", "");
     }
     if (fields.currency_field == fields.field) {
-      return Refuse("--currency-field names the field of the amount; give another field.", "",
-                    "");
+      return Refuse("--currency-field names the field of the amount; give another field.", "", "");
     }
   }
 

@@ -1,10 +1,10 @@
 #include "driver/Field_Reports.h"
 
+#include <algorithm>
 #include <boost/make_shared.hpp>
 #include <boost/shared_ptr.hpp>
-#include <algorithm>
-#include <cstring>
 #include <cstddef>
+#include <cstring>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -142,8 +142,8 @@ class Field_Reports {
   void Read_Held_Fields(const char* first, const char* last) {
     fields = 1;
     for (const char* field = first;; ++fields) {
-      const auto* delimiter =
-          static_cast<const char*>(std::memchr(field, choice.delimiter, static_cast<std::size_t>(last - field)));
+      const auto* delimiter = static_cast<const char*>(
+          std::memchr(field, choice.delimiter, static_cast<std::size_t>(last - field)));
       const char* const end = delimiter != nullptr ? delimiter : last;
       if (fields == choice.field) {
         field_bytes.Keep(field, end);

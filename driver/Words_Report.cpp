@@ -57,8 +57,8 @@ boost::shared_ptr<const Speller> English_Speller(const Report_Options& options) 
 bool Words_May_Hold(char delimiter, const Report_Options& options) {
   const auto byte = static_cast<unsigned char>(delimiter);
   if (byte >= 0x80 || options.number_form.noun.kind == Count_Noun::Kind::own) return true;
-  const bool letter_or_digit = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
-                               (byte >= '0' && byte <= '9');
+  const bool letter_or_digit =
+      (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9');
   return letter_or_digit || std::string(" ()-,./%'").find(delimiter) != std::string::npos;
 }
 

@@ -32,7 +32,11 @@ struct Record {
 std::ostream& operator<<(std::ostream& out, const Record& record) {
   out << "line " << record.line << ":";
   for (const std::string& field : record.fields) out << " [" << field << "]";
-  return out << " end [" << (record.line_end == "\r\n" ? "CRLF" : record.line_end == "\n" ? "LF" : "") << "]";
+  return out << " end ["
+             << (record.line_end == "\r\n" ? "CRLF"
+                 : record.line_end == "\n" ? "LF"
+                                           : "")
+             << "]";
 }
 
 // Every record of `text`, read in pieces of `piece` bytes, and what the scanner copied.
@@ -60,13 +64,13 @@ std::vector<Record> Records_Of(const std::string& text, std::size_t piece, std::
 
 TEST(Record_Scanner, FieldsQuotesAndLineEndsInPiecesOfAnySize) {
   const std::string text =
-      "a;b\r\n"                  // CRLF
-      "\"x;y\";\"q\"\"r\"\n"     // the delimiter and a doubled quote in quotes
-      "\"two\r\nlines\";z\n"     // a line end in quotes: the next record begins on line 5
-      "m\"id;\"c\"d;\r\n"        // a quote inside a field, bytes after a closing one, an empty field
-      "\r\n"                     // an empty line
-      "cr\rin;\"\"\n"            // a CR alone is a byte of its field; an empty quoted field
-      "\"open;to the end";       // a quote that never closes, and no line end
+      "a;b\r\n"               // CRLF
+      "\"x;y\";\"q\"\"r\"\n"  // the delimiter and a doubled quote in quotes
+      "\"two\r\nlines\";z\n"  // a line end in quotes: the next record begins on line 5
+      "m\"id;\"c\"d;\r\n"     // a quote inside a field, bytes after a closing one, an empty field
+      "\r\n"                  // an empty line
+      "cr\rin;\"\"\n"         // a CR alone is a byte of its field; an empty quoted field
+      "\"open;to the end";    // a quote that never closes, and no line end
   const std::vector<Record> expected = {
       {1, {"a", "b"}, "\r\n"},
       {2, {"x;y", "q\"r"}, "\n"},
